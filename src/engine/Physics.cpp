@@ -1,0 +1,242 @@
+#include "engine/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = kPi / 180.f;
+constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate shapes
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+bool HasBodyMarker(const GameObject& o) {
+    for (const GameObject* g = &o; g; g = g->transform().parent())
+        if (g->GetComponent<Rigidbody2D>()) return true;
+    return false;
+}
+
+bool InMask(const Collider2D& c, std::uint32_t mask) {
+    const int layer = c.gameObject().layer;
+    return layer >= 0 && layer < 32 && (mask & (1u << static_cast<unsigned>(layer))) != 0;
+}
+}  // namespace
+
+class Physics::ContactSink final : public b2ContactListener {
+public:
+    explicit ContactSink(std::vector<Physics::Pair>& out) : out_(&out) {}
+    void BeginContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a && b && &a->gameObject() != &b->gameObject()) out_->push_back({a, b});
+    }
+
+private:
+    std::vector<Physics::Pair>* out_;
+};
+
+// --- colliders ---
+
+void Collider2D::OnEnable() { world().physics().AddCollider(*this); }
+void Collider2D::OnDisable() { world().physics().RemoveCollider(*this); }
+void Collider2D::OnDestroy() { world().physics().RemoveCollider(*this); }
+
+Vec2 Collider2D::worldCenter() const { return transform().TransformPoint(offset); }
+
+// --- physics world ---
+
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2{0.f, 0.f})),
+      sink_(std::make_unique<ContactSink>(pending_)) {
+    world_->SetContactListener(sink_.get());
+    world_->SetAllowSleeping(false);
+    pending_.reserve(256);
+    delivering_.reserve(256);
+}
+
+Physics::~Physics() {
+    for (Collider2D* c : colliders_) c->fixture_ = nullptr;
+}
+
+void Physics::AddCollider(Collider2D& c) {
+    if (c.fixture_) return;
+    b2BodyDef def;
+    def.type = HasBodyMarker(c.gameObject()) ? b2_dynamicBody : b2_staticBody;
+    def.position = ToB2(c.worldCenter());
+    def.angle = c.transform().rotation() * kDegToRad;
+    def.gravityScale = 0.f;
+    def.fixedRotation = true;
+    b2Body* body = world_->CreateBody(&def);
+
+    const Vec2 scale = c.transform().lossyScale();
+    const Vec2 e = c.extents();
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef fd;
+    fd.isSensor = true;
+    fd.density = 0.f;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    if (c.isCircle()) {
+        circle.m_radius = std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
+        fd.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(e.x * std::abs(scale.x) * 0.5f, kMinExtent),
+                     std::max(e.y * std::abs(scale.y) * 0.5f, kMinExtent));
+        fd.shape = &box;
+    }
+    c.fixture_ = body->CreateFixture(&fd);
+    c.builtScale_ = scale;
+    c.builtExtents_ = e;
+    colliders_.push_back(&c);
+}
+
+void Physics::RemoveCollider(Collider2D& c) {
+    if (!c.fixture_) return;
+    world_->DestroyBody(c.fixture_->GetBody());
+    c.fixture_ = nullptr;
+    std::erase(colliders_, &c);
+    // A contact found in this step but not yet delivered must not reach a gone collider.
+    std::erase_if(pending_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+}
+
+void Physics::RefreshShape(Collider2D& c, Vec2 scale) {
+    // Reshape in place so that an ongoing overlap is not reported again.
+    const Vec2 e = c.extents();
+    b2Shape* shape = c.fixture_->GetShape();
+    if (c.isCircle()) {
+        shape->m_radius = std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
+    } else {
+        static_cast<b2PolygonShape*>(shape)->SetAsBox(
+            std::max(e.x * std::abs(scale.x) * 0.5f, kMinExtent),
+            std::max(e.y * std::abs(scale.y) * 0.5f, kMinExtent));
+    }
+    c.builtScale_ = scale;
+    c.builtExtents_ = e;
+}
+
+void Physics::SyncCollider(Collider2D& c) {
+    b2Body* body = c.fixture_->GetBody();
+    const Vec2 scale = c.transform().lossyScale();
+    const bool reshaped = scale != c.builtScale_ || c.extents() != c.builtExtents_;
+    if (reshaped) RefreshShape(c, scale);
+    const b2Vec2 pos = ToB2(c.worldCenter());
+    const float angle = c.transform().rotation() * kDegToRad;
+    const b2Transform& xf = body->GetTransform();
+    if (reshaped || xf.p.x != pos.x || xf.p.y != pos.y || body->GetAngle() != angle)
+        body->SetTransform(pos, angle);
+}
+
+void Physics::SyncTransforms() {
+    for (Collider2D* c : colliders_) SyncCollider(*c);
+}
+
+void Physics::Step(float dt) {
+    SyncTransforms();
+    world_->Step(dt, 1, 1);
+    DeliverContacts();
+}
+
+void Physics::DeliverContacts() {
+    delivering_.swap(pending_);
+    pending_.clear();
+    for (const Pair& p : delivering_) {
+        // A callback earlier in this list may have switched either side off.
+        if (!p.a->inWorld() || !p.b->inWorld()) continue;
+        for (const auto& comp : p.a->gameObject().components()) {
+            if (!p.b->inWorld() || !p.a->inWorld()) break;
+            if (comp->isActiveAndEnabled()) comp->OnTriggerEnter2D(*p.b);
+        }
+        for (const auto& comp : p.b->gameObject().components()) {
+            if (!p.b->inWorld() || !p.a->inWorld()) break;
+            if (comp->isActiveAndEnabled()) comp->OnTriggerEnter2D(*p.a);
+        }
+    }
+    delivering_.clear();
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                           std::uint32_t layerMask) {
+    // A ray that starts inside a collider hits it at once.
+    for (Collider2D* c : OverlapPoint(origin, layerMask)) return RaycastHit{c, origin, 0.f};
+    const Vec2 dir = direction.Normalized();
+    if (distance <= 0.f || dir.LengthSquared() == 0.f) return std::nullopt;
+    struct Callback final : b2RayCastCallback {
+        std::uint32_t mask;
+        std::optional<RaycastHit> best;
+        float total = 0.f;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
+            Collider2D* c = ColliderOf(f);
+            if (!c || !InMask(*c, mask)) return -1.f;
+            best = RaycastHit{c, FromB2(point), fraction * total};
+            return fraction;
+        }
+    } cb;
+    cb.mask = layerMask;
+    cb.total = distance;
+    const b2Vec2 p1 = ToB2(origin);
+    const b2Vec2 p2 = ToB2(origin + dir * distance);
+    if ((p2 - p1).LengthSquared() <= 0.f) return std::nullopt;
+    world_->RayCast(&cb, p1, p2);
+    return cb.best;
+}
+
+template <class Shape>
+std::vector<Collider2D*> Physics::Overlap(const Shape& shape, Vec2 center, Vec2 half,
+                                          std::uint32_t layerMask) {
+    SyncTransforms();
+    struct Query final : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } q;
+    b2AABB box;
+    box.lowerBound = ToB2(center - half);
+    box.upperBound = ToB2(center + half);
+    world_->QueryAABB(&q, box);
+    std::vector<Collider2D*> out;
+    b2Transform xf;
+    xf.SetIdentity();
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !InMask(*c, layerMask)) continue;
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+    b2CircleShape dot;
+    dot.m_p = ToB2(point);
+    dot.m_radius = kMinExtent;
+    return Overlap(dot, point, {kMinExtent, kMinExtent}, layerMask);
+}
+
+std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::max(radius, kMinExtent);
+    return Overlap(circle, center, {circle.m_radius, circle.m_radius}, layerMask);
+}
+
+std::vector<Collider2D*> Physics::OverlapBox(Vec2 center, Vec2 size, std::uint32_t layerMask) {
+    b2PolygonShape box;
+    const Vec2 half{std::max(size.x * 0.5f, kMinExtent), std::max(size.y * 0.5f, kMinExtent)};
+    box.SetAsBox(half.x, half.y, ToB2(center), 0.f);
+    return Overlap(box, center, half, layerMask);
+}
+
+}  // namespace engine

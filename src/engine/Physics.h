@@ -1,0 +1,119 @@
+#pragma once
+// Box2D-backed trigger physics. Colliders are sensors; nothing is pushed or moved by
+// forces: bodies follow their object's transform before every step. A trigger-enter
+// is reported once when two colliders begin to overlap, provided one of the two
+// objects has a Rigidbody2D (which gives it a dynamic body). Inactive objects and
+// switched-off colliders are not in the physics world; switching back on while
+// overlapping reports a new enter.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Physics;
+
+/// Marks its object as a physics body; needed on one side of every contact.
+class Rigidbody2D final : public Component {};
+
+class Collider2D : public Component {
+public:
+    Vec2 offset{};
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    [[nodiscard]] bool inWorld() const { return fixture_ != nullptr; }
+    /// World-space bounding box centre and half extents.
+    [[nodiscard]] Vec2 worldCenter() const;
+
+protected:
+    friend class Physics;
+    /// Local shape extents before the object's scale.
+    [[nodiscard]] virtual bool isCircle() const = 0;
+    [[nodiscard]] virtual Vec2 extents() const = 0;  // box: size; circle: (radius, radius)
+    b2Fixture* fixture_ = nullptr;
+    Vec2 builtScale_{};
+    Vec2 builtExtents_{};
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    Vec2 size{1.f, 1.f};
+
+protected:
+    bool isCircle() const override { return false; }
+    Vec2 extents() const override { return size; }
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius = 0.5f;
+
+protected:
+    bool isCircle() const override { return true; }
+    Vec2 extents() const override { return {radius, radius}; }
+};
+
+struct RaycastHit {
+    Collider2D* collider = nullptr;
+    Vec2 point{};
+    float distance = 0.f;
+};
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    /// One fixed step: follow transforms, step Box2D, then deliver the new contacts.
+    void Step(float dt);
+    /// Moves every body to its object's transform (queries do this themselves).
+    void SyncTransforms();
+
+    /// Closest collider on the ray; a ray that starts inside a collider hits it at
+    /// distance 0, so even a zero-length probe tells what is under a point.
+    [[nodiscard]] std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                    std::uint32_t layerMask);
+    [[nodiscard]] std::vector<Collider2D*> OverlapPoint(Vec2 point, std::uint32_t layerMask);
+    [[nodiscard]] std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius,
+                                                         std::uint32_t layerMask);
+    [[nodiscard]] std::vector<Collider2D*> OverlapBox(Vec2 center, Vec2 size,
+                                                      std::uint32_t layerMask);
+    [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
+
+    // Called by colliders.
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+
+private:
+    struct BodyEntry;
+    class ContactSink;
+    void SyncCollider(Collider2D& collider);
+    void RefreshShape(Collider2D& collider, Vec2 scale);
+    void DeliverContacts();
+    template <class Shape>
+    std::vector<Collider2D*> Overlap(const Shape& shape, Vec2 center, Vec2 halfExtents,
+                                     std::uint32_t layerMask);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactSink> sink_;
+    std::vector<Collider2D*> colliders_;
+    struct Pair {
+        Collider2D* a;
+        Collider2D* b;
+    };
+    std::vector<Pair> pending_;
+    std::vector<Pair> delivering_;
+};
+
+}  // namespace engine

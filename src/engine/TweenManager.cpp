@@ -1,0 +1,10 @@
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+TweenManager::TweenManager() = default;
+TweenManager::~TweenManager() = default;
+void TweenManager::Advance(float, float) {}
+void TweenManager::KillTarget(const void*) {}
+
+}  // namespace engine

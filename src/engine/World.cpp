@@ -1,0 +1,303 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ObjectPool.h"
+#include "engine/Operations.h"
+#include "engine/Physics.h"
+#include "engine/Prefab.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFixedEpsilon = 1e-9;  // absorbs rounding in the step accumulator
+
+bool Live(const Component& c) {
+    const GameObject& o = c.gameObject();
+    return c.enabled() && !o.destroyed() && o.activeInHierarchy();
+}
+}  // namespace
+
+World::World(std::uint64_t seed)
+    : scheduler_(clock_),
+      physics_(std::make_unique<Physics>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      pool_(std::make_unique<ObjectPool>(*this)),
+      operations_(std::make_unique<Operations>()),
+      random_(std::make_unique<Random>(seed)),
+      input_(std::make_unique<Input>()) {
+    components_.reserve(1024);
+    scratch_.reserve(256);
+}
+
+World::~World() {
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->destroyed()) Destroy(*o);
+    ProcessDestroyed();
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent, bool active) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++));
+    GameObject& object = *objects_.back();
+    object.activeSelf_ = active;
+    if (parent) {
+        object.transform_.parent_ = parent;
+        parent->transform_.children_.push_back(&object);
+        hierarchyVersion_++;
+    }
+    return object;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Vec2 position, float rotation,
+                               GameObject* parent) {
+    GameObject& object = CreateObject(prefab.name, parent, false);
+    object.transform().SetPosition(position);
+    object.transform().SetRotation(rotation);
+    if (prefab.build) prefab.build(object);
+    object.SetActive(true);
+    return object;
+}
+
+void World::OnComponentAdded(Component& c) {
+    c.order_ = nextComponentOrder_++;
+    components_.push_back(&c);
+    unstarted_.push_back(&c);
+    GameObject& o = c.gameObject();
+    if (o.destroyed() || !o.activeInHierarchy()) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (Live(c) && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::CollectActivation(GameObject& object, std::vector<Component*>& out) const {
+    for (const auto& c : object.components()) out.push_back(c.get());
+    for (GameObject* child : object.transform().children())
+        if (child->activeSelf()) CollectActivation(*child, out);
+}
+
+void World::EnableComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (Live(c) && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void World::ChangeActive(GameObject& object, bool active, bool wasActive) {
+    object.activeSelf_ = active;
+    const bool nowActive = object.activeInHierarchy();
+    if (wasActive == nowActive) return;
+    std::vector<Component*> affected;
+    CollectActivation(object, affected);
+    std::sort(affected.begin(), affected.end(),
+              [](const Component* a, const Component* b) { return a->order() < b->order(); });
+    if (nowActive) {
+        for (Component* c : affected) EnableComponent(*c);
+        return;
+    }
+    for (Component* c : affected) scheduler_.StopAllOfObject(c->gameObject().id());
+    for (Component* c : affected) DisableComponent(*c);
+}
+
+void World::ChangeEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    const GameObject& o = c.gameObject();
+    if (o.destroyed() || !o.activeInHierarchy()) return;
+    if (enabled)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (GameObject* child : o->transform().children()) stack.push_back(child);
+    }
+    pendingDestroy_.push_back(&object);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent()) root = root->transform().parent();
+    root->keepOnLoad_ = true;
+}
+
+bool World::IsKeptOnLoad(const GameObject& object) const {
+    const GameObject* root = &object;
+    while (root->transform().parent()) root = root->transform().parent();
+    return root->keepOnLoad_;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name() == name && !o->destroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name() == name && !o->destroyed()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->tag == tag && !o->destroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->tag == tag && !o->destroyed() && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::FindById(std::uint64_t id) const {
+    for (const auto& o : objects_)
+        if (o->id() == id) return o.get();
+    return nullptr;
+}
+
+void World::SetTimeScale(float scale) { clock_.timeScale = std::max(scale, 0.f); }
+
+template <class Fn>
+void World::ForEachLive(Fn&& fn) {
+    // Indexes, not iterators: callbacks may create components (appended, not yet started).
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.started_ && Live(c)) fn(c);
+    }
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component& c = *unstarted_[i];
+        if (c.started_ || !c.awoken_ || !Live(c)) continue;
+        c.started_ = true;
+        c.Start();
+    }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+}
+
+void World::RunFixedSteps() {
+    clock_.fixedAccumulator += static_cast<double>(clock_.deltaTime);
+    const float frameDelta = clock_.deltaTime;
+    while (clock_.fixedAccumulator + kFixedEpsilon >= FrameClock::kFixedStep) {
+        clock_.inFixedStep = true;
+        clock_.deltaTime = FrameClock::kFixedStep;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        physics_->Step(FrameClock::kFixedStep);
+        clock_.inFixedStep = false;
+        clock_.deltaTime = frameDelta;
+        clock_.fixedAccumulator -= FrameClock::kFixedStep;
+    }
+    clock_.fixedAccumulator = std::max(clock_.fixedAccumulator, 0.0);
+}
+
+void World::Frame(float unscaledStep) {
+    clock_.frameCount++;
+    if (hooks.events) hooks.events();  // 1
+
+    const float u = std::clamp(unscaledStep, 0.f, FrameClock::kMaxUnscaledStep);  // 2
+    clock_.unscaledDeltaTime = u;
+    clock_.deltaTime = u * clock_.timeScale;
+    clock_.time += static_cast<double>(clock_.deltaTime);
+    clock_.realtime += static_cast<double>(u);
+
+    RunStarts();                                        // 3
+    RunFixedSteps();                                    // 4
+    ForEachLive([](Component& c) { c.Update(); });      // 5
+    scheduler_.ResumeTimed();                           // 6
+    ForEachLive([](Component& c) { c.LateUpdate(); });  // 7
+    tweens_->Advance(clock_.deltaTime, u);              // 8
+    if (drawThisFrame_ && hooks.draw) hooks.draw();     // 9
+    scheduler_.ResumeEndOfFrame();                      // 10
+    ProcessDestroyed();                                 // 11
+    LoadPendingScene();
+    scheduler_.Compact();
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<Component*> comps;
+    const bool wasActive = object.activeInHierarchy();
+    std::vector<GameObject*> stack{&object};
+    std::vector<GameObject*> subtree;
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (const auto& c : o->components()) comps.push_back(c.get());
+        for (GameObject* child : o->transform().children()) stack.push_back(child);
+    }
+    std::sort(comps.begin(), comps.end(),
+              [](const Component* a, const Component* b) { return a->order() < b->order(); });
+    for (GameObject* o : subtree) {
+        scheduler_.StopAllOfObject(o->id());
+        scheduler_.CancelInvokesOfObject(o->id());
+    }
+    if (wasActive)
+        for (Component* c : comps) DisableComponent(*c);
+    for (Component* c : comps) {
+        if (c->awoken_) c->OnDestroy();
+        operations_->UnregisterOwner(c);
+    }
+    for (GameObject* o : subtree) {
+        pool_->Forget(*o);
+        tweens_->KillTarget(o);
+    }
+    if (GameObject* parent = object.transform().parent())
+        std::erase(parent->transform_.children_, &object);
+    object.transform_.parent_ = nullptr;
+    for (GameObject* o : subtree) o->gone_ = true;  // swept below
+}
+
+void World::ProcessDestroyed() {
+    if (pendingDestroy_.empty()) return;
+    // OnDestroy may destroy more objects; keep going until nothing is pending.
+    for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        GameObject* o = pendingDestroy_[i];
+        if (!o->gone_) DestroyNow(*o);
+    }
+    pendingDestroy_.clear();
+    auto gone = [](const Component* c) { return c->gameObject().gone_; };
+    std::erase_if(components_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(objects_, [](const auto& o) { return o->gone_; });
+    hierarchyVersion_++;
+}
+
+void World::LoadPendingScene() {
+    const int index = scenes_->TakePending();
+    if (index < 0) return;
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->keepOnLoad_) Destroy(*o);
+    ProcessDestroyed();
+    scenes_->Build(index);
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// The World owns every game object and runs the frame:
+//  1 events (hook)  2 clocks  3 Start  4 physics steps with FixedUpdate and contacts
+//  5 Update  6 timed routines, delayed calls  7 LateUpdate  8 tweens  9 draw (hook)
+//  10 end-of-frame routines  11 destroyed objects go, a requested scene loads.
+// Callbacks of different components run in their creation order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FrameClock.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+class Physics;
+class TweenManager;
+class SceneManager;
+class ObjectPool;
+class Operations;
+class Random;
+class Input;
+struct Prefab;
+
+struct WorldHooks {
+    std::function<void()> events;  // step 1: platform events and pointer dispatch
+    std::function<void()> draw;    // step 9: only called when drawing is wanted
+};
+
+class World {
+public:
+    explicit World(std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Creates an object (under parent when given). An active object's components run
+    /// Awake and OnEnable as they are added.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+    /// Builds a template as a new active object at a position and rotation.
+    GameObject& Instantiate(const Prefab& prefab, Vec2 position, float rotation = 0.f,
+                            GameObject* parent = nullptr);
+    /// Deferred to step 11 (children go too); the object gets no further callbacks.
+    void Destroy(GameObject& object);
+    /// Keeps a root object (and its children) across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    [[nodiscard]] bool IsKeptOnLoad(const GameObject& object) const;
+
+    /// First active object with that name, in creation order.
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    /// First object with that name, active or not.
+    [[nodiscard]] GameObject* FindIncludingInactive(std::string_view name) const;
+    [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->gameObject().destroyed() &&
+                (includeInactive || c->gameObject().activeInHierarchy()))
+                return t;
+        return nullptr;
+    }
+    /// Every object in creation order (including inactive and pending destruction).
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
+    [[nodiscard]] GameObject* FindById(std::uint64_t id) const;
+
+    /// Runs one whole frame with the given unscaled step in seconds (capped at 0.1 s).
+    void Frame(float unscaledStep);
+    void SetDrawThisFrame(bool draw) { drawThisFrame_ = draw; }
+    WorldHooks hooks;
+
+    [[nodiscard]] const FrameClock& clock() const { return clock_; }
+    void SetTimeScale(float scale);
+    [[nodiscard]] float timeScale() const { return clock_.timeScale; }
+    [[nodiscard]] double time() const { return clock_.time; }
+    [[nodiscard]] double realtime() const { return clock_.realtime; }
+    [[nodiscard]] float deltaTime() const { return clock_.deltaTime; }
+    [[nodiscard]] float unscaledDeltaTime() const { return clock_.unscaledDeltaTime; }
+    [[nodiscard]] std::uint64_t frameCount() const { return clock_.frameCount; }
+
+    [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+    [[nodiscard]] Physics& physics() { return *physics_; }
+    [[nodiscard]] TweenManager& tweens() { return *tweens_; }
+    [[nodiscard]] SceneManager& scenes() { return *scenes_; }
+    [[nodiscard]] ObjectPool& pool() { return *pool_; }
+    [[nodiscard]] Operations& operations() { return *operations_; }
+    [[nodiscard]] Random& random() { return *random_; }
+    [[nodiscard]] Input& input() { return *input_; }
+
+    // Called by GameObject and Component; not for game code.
+    void OnComponentAdded(Component& component);
+    /// Applies a new active flag; wasActive is the object's activeInHierarchy before.
+    void ChangeActive(GameObject& object, bool active, bool wasActive);
+    void ChangeEnabled(Component& component, bool enabled);
+    void OnReparented() { hierarchyVersion_++; }
+    [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+private:
+    void RunStarts();
+    void RunFixedSteps();
+    template <class Fn>
+    void ForEachLive(Fn&& fn);
+    void ProcessDestroyed();
+    void DestroyNow(GameObject& object);
+    void LoadPendingScene();
+    void CollectActivation(GameObject& object, std::vector<Component*>& out) const;
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+
+    FrameClock clock_;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> scratch_;
+    std::vector<Component*> unstarted_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<ObjectPool> pool_;
+    std::unique_ptr<Operations> operations_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Input> input_;
+    std::uint64_t nextObjectId_ = 1;
+    std::uint64_t nextComponentOrder_ = 1;
+    std::uint64_t hierarchyVersion_ = 0;
+    bool drawThisFrame_ = false;
+    bool componentsDirty_ = false;
+};
+
+}  // namespace engine
