@@ -1,1 +1,18 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (const auto* exit = std::get_if<app::ParseExit>(&parsed)) {
+        std::fputs(exit->text.c_str(), exit->toStderr ? stderr : stdout);
+        return exit->status;
+    }
+    app::App game(std::get<app::Options>(std::move(parsed)));
+    return game.Run();
+}

@@ -20,7 +20,8 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) {
     if (owner_->destroyed() || !owner_->activeInHierarchy()) {
         log::Warning("Runtime: routine '" + std::string(name) + "' not started: object '" +
-                     owner_->name() + "' is inactive");
+                     owner_->name() + "' is " +
+                     (owner_->destroyed() ? "destroyed" : "inactive"));
         return {};
     }
     return world().scheduler().Start(this, owner_->id(), std::move(routine), name);

@@ -46,8 +46,8 @@ public:
     virtual void OnDestroy() {}
 
     // --- timed routines (stopped when the object is deactivated or destroyed) ---
-    /// Runs the routine at once up to its first wait. On an inactive object the routine
-    /// is not started, a warning is logged and an empty handle returned.
+    /// Runs the routine at once up to its first wait. On an inactive or destroyed object
+    /// the routine is not started, a warning is logged and an empty handle returned.
     RoutineHandle StartCoroutine(Routine routine, std::string_view name = {});
     void StopCoroutine(RoutineHandle handle);
     void StopCoroutine(std::string_view name);

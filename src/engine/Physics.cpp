@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = kPi / 180.f;
 constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate shapes
+constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -48,6 +49,8 @@ private:
 
 // --- colliders ---
 
+void Rigidbody2D::OnEnable() { world().physics().RefreshBodyKinds(gameObject()); }
+
 void Collider2D::OnEnable() { world().physics().AddCollider(*this); }
 void Collider2D::OnDisable() { world().physics().RemoveCollider(*this); }
 void Collider2D::OnDestroy() { world().physics().RemoveCollider(*this); }
@@ -61,8 +64,9 @@ Physics::Physics()
       sink_(std::make_unique<ContactSink>(pending_)) {
     world_->SetContactListener(sink_.get());
     world_->SetAllowSleeping(false);
-    pending_.reserve(256);
-    delivering_.reserve(256);
+    pending_.reserve(kContactReserve);
+    delivering_.reserve(kContactReserve);
+    found_.reserve(kContactReserve);
 }
 
 Physics::~Physics() {
@@ -110,6 +114,20 @@ void Physics::RemoveCollider(Collider2D& c) {
     std::erase_if(pending_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
 }
 
+void Physics::RefreshBodyKinds(GameObject& root) {
+    refresh_.clear();
+    root.GetComponentsInChildren(refresh_);
+    for (Collider2D* c : refresh_) {
+        if (!c->inWorld()) continue;
+        const bool dynamic = HasBodyMarker(c->gameObject());
+        if (dynamic == (c->fixture_->GetBody()->GetType() == b2_dynamicBody)) continue;
+        // A static body never touches another static one: rebuild it as the new kind.
+        RemoveCollider(*c);
+        AddCollider(*c);
+    }
+    refresh_.clear();
+}
+
 void Physics::RefreshShape(Collider2D& c, Vec2 scale) {
     // Reshape in place so that an ongoing overlap is not reported again.
     const Vec2 e = c.extents();
@@ -147,20 +165,28 @@ void Physics::Step(float dt) {
     DeliverContacts();
 }
 
+bool Physics::Deliverable(const Pair& p) {
+    // An earlier callback may have switched either side off or destroyed it.
+    return p.a->inWorld() && p.b->inWorld() && !p.a->gameObject().destroyed() &&
+           !p.b->gameObject().destroyed();
+}
+
+void Physics::DeliverTo(Collider2D& receiver, Collider2D& other, const Pair& pair) {
+    // Indexes and a fixed count: a callback may add components to its own object.
+    const auto& comps = receiver.gameObject().components();
+    const std::size_t count = comps.size();
+    for (std::size_t i = 0; i < count && Deliverable(pair); ++i) {
+        Component& comp = *comps[i];
+        if (comp.isActiveAndEnabled()) comp.OnTriggerEnter2D(other);
+    }
+}
+
 void Physics::DeliverContacts() {
     delivering_.swap(pending_);
     pending_.clear();
     for (const Pair& p : delivering_) {
-        // A callback earlier in this list may have switched either side off.
-        if (!p.a->inWorld() || !p.b->inWorld()) continue;
-        for (const auto& comp : p.a->gameObject().components()) {
-            if (!p.b->inWorld() || !p.a->inWorld()) break;
-            if (comp->isActiveAndEnabled()) comp->OnTriggerEnter2D(*p.b);
-        }
-        for (const auto& comp : p.b->gameObject().components()) {
-            if (!p.b->inWorld() || !p.a->inWorld()) break;
-            if (comp->isActiveAndEnabled()) comp->OnTriggerEnter2D(*p.a);
-        }
+        DeliverTo(*p.a, *p.b, p);
+        DeliverTo(*p.b, *p.a, p);
     }
     delivering_.clear();
 }
@@ -191,52 +217,58 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     return cb.best;
 }
 
-template <class Shape>
-std::vector<Collider2D*> Physics::Overlap(const Shape& shape, Vec2 center, Vec2 half,
-                                          std::uint32_t layerMask) {
+template <class Test>
+std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t layerMask,
+                                        const Test& overlaps) {
     SyncTransforms();
-    struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+    struct Candidates final : b2QueryCallback {
+        std::vector<b2Fixture*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+            found->push_back(f);
             return true;
         }
     } q;
+    found_.clear();
+    q.found = &found_;
     b2AABB box;
     box.lowerBound = ToB2(center - half);
     box.upperBound = ToB2(center + half);
     world_->QueryAABB(&q, box);
     std::vector<Collider2D*> out;
-    b2Transform xf;
-    xf.SetIdentity();
-    for (b2Fixture* f : q.found) {
+    for (b2Fixture* f : found_) {
         Collider2D* c = ColliderOf(f);
-        if (!c || !InMask(*c, layerMask)) continue;
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-            out.push_back(c);
+        if (c && InMask(*c, layerMask) && overlaps(*f)) out.push_back(c);
     }
     return out;
 }
 
+template <class Shape>
+[[nodiscard]] bool ShapesOverlap(const Shape& shape, b2Fixture& f) {
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(&shape, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform());
+}
+
 std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
-    b2CircleShape dot;
-    dot.m_p = ToB2(point);
-    dot.m_radius = kMinExtent;
-    return Overlap(dot, point, {kMinExtent, kMinExtent}, layerMask);
+    // Exact containment: a shape-overlap test would add Box2D's skin around boxes.
+    const b2Vec2 p = ToB2(point);
+    return Query(point, {kMinExtent, kMinExtent}, layerMask,
+                 [&](b2Fixture& f) { return f.TestPoint(p); });
 }
 
 std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, kMinExtent);
-    return Overlap(circle, center, {circle.m_radius, circle.m_radius}, layerMask);
+    return Query(center, {circle.m_radius, circle.m_radius}, layerMask,
+                 [&](b2Fixture& f) { return ShapesOverlap(circle, f); });
 }
 
 std::vector<Collider2D*> Physics::OverlapBox(Vec2 center, Vec2 size, std::uint32_t layerMask) {
     b2PolygonShape box;
     const Vec2 half{std::max(size.x * 0.5f, kMinExtent), std::max(size.y * 0.5f, kMinExtent)};
     box.SetAsBox(half.x, half.y, ToB2(center), 0.f);
-    return Overlap(box, center, half, layerMask);
+    return Query(center, half, layerMask, [&](b2Fixture& f) { return ShapesOverlap(box, f); });
 }
 
 }  // namespace engine

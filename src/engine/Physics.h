@@ -21,8 +21,12 @@ namespace engine {
 
 class Physics;
 
-/// Marks its object as a physics body; needed on one side of every contact.
-class Rigidbody2D final : public Component {};
+/// Marks its object (and its children's colliders) as a physics body; needed on one
+/// side of every contact. It may be added before or after the colliders.
+class Rigidbody2D final : public Component {
+public:
+    void OnEnable() override;
+};
 
 class Collider2D : public Component {
 public:
@@ -82,6 +86,7 @@ public:
 
     /// Closest collider on the ray; a ray that starts inside a collider hits it at
     /// distance 0, so even a zero-length probe tells what is under a point.
+    /// Queries see objects where they are now, not where the last step left them.
     [[nodiscard]] std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t layerMask);
     [[nodiscard]] std::vector<Collider2D*> OverlapPoint(Vec2 point, std::uint32_t layerMask);
@@ -91,29 +96,35 @@ public:
                                                       std::uint32_t layerMask);
     [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
-    // Called by colliders.
+    // Called by colliders and bodies.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
+    /// Rebuilds the colliders under root whose body kind no longer matches.
+    void RefreshBodyKinds(GameObject& root);
 
 private:
-    struct BodyEntry;
     class ContactSink;
-    void SyncCollider(Collider2D& collider);
-    void RefreshShape(Collider2D& collider, Vec2 scale);
-    void DeliverContacts();
-    template <class Shape>
-    std::vector<Collider2D*> Overlap(const Shape& shape, Vec2 center, Vec2 halfExtents,
-                                     std::uint32_t layerMask);
-
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<ContactSink> sink_;
-    std::vector<Collider2D*> colliders_;
     struct Pair {
         Collider2D* a;
         Collider2D* b;
     };
+    void SyncCollider(Collider2D& collider);
+    void RefreshShape(Collider2D& collider, Vec2 scale);
+    void DeliverContacts();
+    void DeliverTo(Collider2D& receiver, Collider2D& other, const Pair& pair);
+    [[nodiscard]] static bool Deliverable(const Pair& pair);
+    /// Colliders in the mask whose fixture passes the test, among those in the box.
+    template <class Test>
+    std::vector<Collider2D*> Query(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask,
+                                   const Test& overlaps);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactSink> sink_;
+    std::vector<Collider2D*> colliders_;
     std::vector<Pair> pending_;
     std::vector<Pair> delivering_;
+    std::vector<b2Fixture*> found_;  // query scratch, kept to avoid allocating per query
+    std::vector<Collider2D*> refresh_;
 };
 
 }  // namespace engine

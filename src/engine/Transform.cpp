@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -39,8 +42,19 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
     return position() + local.Scaled(lossyScale()).Rotated(rotation());
 }
 
+bool Transform::IsInSubtreeOf(const GameObject& root) const {
+    for (const GameObject* o = owner_; o; o = o->transform().parent_)
+        if (o == &root) return true;
+    return false;
+}
+
 void Transform::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_) return;
+    if (parent && parent->transform().IsInSubtreeOf(*owner_)) {
+        log::Error("Runtime: cannot put '" + owner_->name() + "' under '" + parent->name() +
+                   "', which is inside it");
+        return;
+    }
     const Vec2 world = position();
     const bool wasActive = owner_->activeInHierarchy();
     if (parent_) std::erase(parent_->transform().children_, owner_);
@@ -49,7 +63,9 @@ void Transform::SetParent(GameObject* parent, bool keepWorld) {
     if (keepWorld) SetPosition(world);
     owner_->world().OnReparented();
     // A move under an inactive parent (or out of one) changes activity like SetActive.
-    if (wasActive != owner_->activeInHierarchy()) owner_->world().ChangeActive(*owner_, owner_->activeSelf(), wasActive);
+    if (wasActive != owner_->activeInHierarchy())
+        owner_->world().ChangeActive(*owner_, owner_->activeSelf(), wasActive);
+    if (parent_ && parent_->destroyed()) owner_->world().Destroy(*owner_);
 }
 
 int Transform::GetSiblingIndex() const {

@@ -30,7 +30,10 @@ public:
 
     [[nodiscard]] GameObject* parent() const { return parent_; }
     [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
-    /// Re-parents; keepWorld preserves the world position (scale and rotation are kept local).
+    /// Re-parents; keepWorld preserves the world position (scale and rotation are kept
+    /// local). Moving under an inactive parent deactivates like SetActive; moving under
+    /// a destroyed parent destroys the object too. A parent inside the object's own
+    /// subtree is refused with an error.
     void SetParent(GameObject* parent, bool keepWorld = false);
     [[nodiscard]] int GetSiblingIndex() const;
     void SetAsLastSibling();
@@ -38,6 +41,8 @@ public:
 
 private:
     friend class World;
+    /// True when this transform is root or below it.
+    [[nodiscard]] bool IsInSubtreeOf(const GameObject& root) const;
     GameObject* owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

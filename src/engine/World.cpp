@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -16,6 +17,9 @@ namespace engine {
 
 namespace {
 constexpr double kFixedEpsilon = 1e-9;  // absorbs rounding in the step accumulator
+constexpr std::size_t kActivationReserve = 256;  // components switched by one SetActive
+
+bool ByCreation(const Component* a, const Component* b) { return a->order() < b->order(); }
 
 bool Live(const Component& c) {
     const GameObject& o = c.gameObject();
@@ -33,7 +37,6 @@ World::World(std::uint64_t seed)
       random_(std::make_unique<Random>(seed)),
       input_(std::make_unique<Input>()) {
     components_.reserve(1024);
-    scratch_.reserve(256);
 }
 
 World::~World() {
@@ -50,6 +53,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent, bool activ
         object.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&object);
         hierarchyVersion_++;
+        // Made under a dying parent (in its OnDestroy, say): it goes with the parent.
+        if (parent->destroyed_) Destroy(object);
     }
     return object;
 }
@@ -101,20 +106,40 @@ void World::DisableComponent(Component& c) {
     c.OnDisable();
 }
 
+void World::StopRoutinesBelow(const GameObject& object) {
+    scheduler_.StopAllOfObject(object.id());
+    for (const GameObject* child : object.transform().children())
+        if (child->activeSelf()) StopRoutinesBelow(*child);
+}
+
+std::vector<Component*>& World::ActivationScratch() {
+    if (activationDepth_ == activationScratch_.size()) {
+        activationScratch_.emplace_back();
+        activationScratch_.back().reserve(kActivationReserve);
+    }
+    std::vector<Component*>& list = activationScratch_[activationDepth_];
+    list.clear();
+    return list;
+}
+
 void World::ChangeActive(GameObject& object, bool active, bool wasActive) {
     object.activeSelf_ = active;
     const bool nowActive = object.activeInHierarchy();
     if (wasActive == nowActive) return;
-    std::vector<Component*> affected;
+    // Pooled objects come and go every few frames: reuse the lists, allocate nothing.
+    std::vector<Component*>& affected = ActivationScratch();
+    ++activationDepth_;
     CollectActivation(object, affected);
-    std::sort(affected.begin(), affected.end(),
-              [](const Component* a, const Component* b) { return a->order() < b->order(); });
+    std::sort(affected.begin(), affected.end(), ByCreation);
     if (nowActive) {
         for (Component* c : affected) EnableComponent(*c);
-        return;
+    } else {
+        StopRoutinesBelow(object);
+        // A callback may switch the object back on; those still live keep their OnEnable.
+        for (Component* c : affected)
+            if (!Live(*c)) DisableComponent(*c);
     }
-    for (Component* c : affected) scheduler_.StopAllOfObject(c->gameObject().id());
-    for (Component* c : affected) DisableComponent(*c);
+    --activationDepth_;
 }
 
 void World::ChangeEnabled(Component& c, bool enabled) {
@@ -135,6 +160,9 @@ void World::Destroy(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
+        // Nothing of a destroyed object may run again, even before step 11.
+        scheduler_.StopAllOfObject(o->id());
+        scheduler_.CancelInvokesOfObject(o->id());
         for (GameObject* child : o->transform().children()) stack.push_back(child);
     }
     pendingDestroy_.push_back(&object);
@@ -183,7 +211,9 @@ GameObject* World::FindById(std::uint64_t id) const {
     return nullptr;
 }
 
-void World::SetTimeScale(float scale) { clock_.timeScale = std::max(scale, 0.f); }
+void World::SetTimeScale(float scale) {
+    clock_.timeScale = std::isfinite(scale) ? std::max(scale, 0.f) : 0.f;
+}
 
 template <class Fn>
 void World::ForEachLive(Fn&& fn) {
@@ -223,7 +253,8 @@ void World::Frame(float unscaledStep) {
     clock_.frameCount++;
     if (hooks.events) hooks.events();  // 1
 
-    const float u = std::clamp(unscaledStep, 0.f, FrameClock::kMaxUnscaledStep);  // 2
+    const float step = std::isnan(unscaledStep) ? 0.f : unscaledStep;  // 2
+    const float u = std::clamp(step, 0.f, FrameClock::kMaxUnscaledStep);
     clock_.unscaledDeltaTime = u;
     clock_.deltaTime = u * clock_.timeScale;
     clock_.time += static_cast<double>(clock_.deltaTime);
@@ -254,8 +285,7 @@ void World::DestroyNow(GameObject& object) {
         for (const auto& c : o->components()) comps.push_back(c.get());
         for (GameObject* child : o->transform().children()) stack.push_back(child);
     }
-    std::sort(comps.begin(), comps.end(),
-              [](const Component* a, const Component* b) { return a->order() < b->order(); });
+    std::sort(comps.begin(), comps.end(), ByCreation);
     for (GameObject* o : subtree) {
         scheduler_.StopAllOfObject(o->id());
         scheduler_.CancelInvokesOfObject(o->id());
@@ -270,20 +300,29 @@ void World::DestroyNow(GameObject& object) {
         pool_->Forget(*o);
         tweens_->KillTarget(o);
     }
-    if (GameObject* parent = object.transform().parent())
-        std::erase(parent->transform_.children_, &object);
-    object.transform_.parent_ = nullptr;
-    for (GameObject* o : subtree) o->gone_ = true;  // swept below
+    // Callbacks may have moved part of the tree under a living object: unlink every
+    // member so that no living object keeps a pointer to a gone one.
+    for (GameObject* o : subtree) {
+        if (GameObject* parent = o->transform_.parent_)
+            std::erase(parent->transform_.children_, o);
+        o->transform_.parent_ = nullptr;
+        o->gone_ = true;  // swept in ProcessDestroyed
+    }
 }
 
 void World::ProcessDestroyed() {
     if (pendingDestroy_.empty()) return;
-    // OnDestroy may destroy more objects; keep going until nothing is pending.
-    for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
-        GameObject* o = pendingDestroy_[i];
-        if (!o->gone_) DestroyNow(*o);
+    while (!pendingDestroy_.empty()) {
+        // OnDestroy may destroy more objects; they join the list being walked.
+        for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+            GameObject* o = pendingDestroy_[i];
+            if (!o->gone_) DestroyNow(*o);
+        }
+        pendingDestroy_.clear();
+        // A child taken out of a dying parent before step 11 is still destroyed.
+        for (const auto& o : objects_)
+            if (o->destroyed_ && !o->gone_) pendingDestroy_.push_back(o.get());
     }
-    pendingDestroy_.clear();
     auto gone = [](const Component* c) { return c->gameObject().gone_; };
     std::erase_if(components_, gone);
     std::erase_if(unstarted_, gone);

@@ -4,6 +4,7 @@
 //  5 Update  6 timed routines, delayed calls  7 LateUpdate  8 tweens  9 draw (hook)
 //  10 end-of-frame routines  11 destroyed objects go, a requested scene loads.
 // Callbacks of different components run in their creation order.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +45,8 @@ public:
     /// Builds a template as a new active object at a position and rotation.
     GameObject& Instantiate(const Prefab& prefab, Vec2 position, float rotation = 0.f,
                             GameObject* parent = nullptr);
-    /// Deferred to step 11 (children go too); the object gets no further callbacks.
+    /// Deferred to step 11 (children go too); from this call on the object gets no
+    /// frame callbacks, its routines are stopped and its delayed calls cancelled.
     void Destroy(GameObject& object);
     /// Keeps a root object (and its children) across scene loads.
     void DontDestroyOnLoad(GameObject& object);
@@ -71,12 +73,14 @@ public:
     }
     [[nodiscard]] GameObject* FindById(std::uint64_t id) const;
 
-    /// Runs one whole frame with the given unscaled step in seconds (capped at 0.1 s).
+    /// Runs one whole frame with the given unscaled step in seconds (capped at 0.1 s;
+    /// a negative or non-finite step counts as 0).
     void Frame(float unscaledStep);
     void SetDrawThisFrame(bool draw) { drawThisFrame_ = draw; }
     WorldHooks hooks;
 
     [[nodiscard]] const FrameClock& clock() const { return clock_; }
+    /// Negative or non-finite scales count as 0 (paused).
     void SetTimeScale(float scale);
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] double time() const { return clock_.time; }
@@ -111,6 +115,8 @@ private:
     void DestroyNow(GameObject& object);
     void LoadPendingScene();
     void CollectActivation(GameObject& object, std::vector<Component*>& out) const;
+    void StopRoutinesBelow(const GameObject& object);
+    [[nodiscard]] std::vector<Component*>& ActivationScratch();
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
 
@@ -119,7 +125,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> scratch_;
+    // One list per nesting level of ChangeActive (OnDisable may switch other objects);
+    // a deque keeps the outer levels' lists in place while a new level is added.
+    std::deque<std::vector<Component*>> activationScratch_;
+    std::size_t activationDepth_ = 0;
     std::vector<Component*> unstarted_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<TweenManager> tweens_;

@@ -1,0 +1,50 @@
+# Set-up and everyday commands. `make run` and `make test` install what is missing
+# (Debian 12, apt-get as root or through sudo), configure, build, then run.
+BUILD_DIR ?= build
+BUILD_TYPE ?= Release
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RUN_ARGS ?=
+
+DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev \
+  nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
+  libgtest-dev libgmock-dev libbenchmark-dev
+
+.PHONY: deps configure build run test bench asan clean
+
+deps:
+	@missing=""; \
+	for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	  $$sudo apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/chomp-arena $(RUN_ARGS)
+
+test: build
+	cd $(BUILD_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+bench:
+	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
+	./build-release/bench/chomp_bench
+
+asan:
+	$(MAKE) deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHOMP_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-release build-asan

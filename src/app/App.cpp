@@ -1,0 +1,196 @@
+#include "app/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/Backend.h"
+#include "app/DataReader.h"
+#include "app/LineReader.h"
+#include "app/Scenes.h"
+#include "engine/AppLifecycle.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiEvents.h"
+
+namespace app {
+
+namespace {
+constexpr int kUsageError = 2;
+constexpr int kRuntimeError = 1;
+
+std::string ResolveDataDir(const Options& o) {
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (ec) return {};
+        return std::filesystem::absolute(o.dataDir).string();
+    }
+    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath(nullptr, "chomp-arena"),
+                                                          SDL_free);
+    if (!pref) return {};
+    std::string dir = pref.get();
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::uint64_t ChooseSeed(const Options& o) {
+    return o.seedGiven ? o.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
+}
+}  // namespace
+
+struct App::Parts {
+    GameData data;
+    std::string dataDir;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::World> world;
+    engine::AppLifecycle lifecycle;
+    std::unique_ptr<LineReader> reader;
+    std::unique_ptr<ControlProtocol> protocol;
+    bool sdlReady = false;
+    bool inputEnded = false;
+};
+
+App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
+
+App::~App() {
+    if (!parts_) return;
+    parts_->protocol.reset();
+    parts_->world.reset();
+    parts_->renderer.reset();
+    parts_->backend.reset();
+    if (parts_->sdlReady) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+int App::Start() {
+    Parts& p = *parts_;
+    p.dataDir = ResolveDataDir(options_);
+    if (p.dataDir.empty()) {
+        std::fprintf(stderr, "chomp-arena: cannot use the data folder '%s'\n", options_.dataDir.c_str());
+        return kUsageError;
+    }
+    engine::log::OpenFile(p.dataDir);
+    const std::string dataFile = options_.gameData.empty() ? DefaultGameDataPath() : options_.gameData;
+    try {
+        p.data = LoadGameData(dataFile);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "chomp-arena: %s\n", e.what());
+        return kUsageError;
+    }
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log::Error(std::string("App: SDL does not start: ") + SDL_GetError());
+        return kRuntimeError;
+    }
+    p.sdlReady = true;
+    if (TTF_Init() != 0) engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    p.backend = options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
+    if (!p.backend) return kRuntimeError;
+    p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
+    p.world = std::make_unique<engine::World>(ChooseSeed(options_));
+    engine::World& world = *p.world;
+    world.hooks.events = [this] {
+        Parts& q = *parts_;
+        q.backend->PumpEvents(q.world->input(), q.lifecycle);
+        engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
+    };
+    world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
+    if (options_.control) {
+        p.reader = std::make_unique<LineReader>();
+        p.protocol = std::make_unique<ControlProtocol>(world, *this, [](const std::string& line) {
+            std::cout << line << '\n' << std::flush;
+        });
+    }
+    RegisterScenes(world, p.data);
+    world.scenes().Build(kFirstScene);
+    engine::log::Info("App: started, data folder " + p.dataDir);
+    return 0;
+}
+
+bool App::Done() const {
+    const Parts& p = *parts_;
+    if (p.lifecycle.quitRequested()) return true;
+    return options_.frames && static_cast<long long>(p.world->frameCount()) >= *options_.frames;
+}
+
+bool App::HandleControlInput() {
+    Parts& p = *parts_;
+    if (!p.protocol) return true;
+    // Headless, frames only run for a step; a window keeps running and takes what came.
+    const bool waitForCommands = options_.headless;
+    while (!p.protocol->stepping() && !p.lifecycle.quitRequested()) {
+        std::optional<std::string> line = waitForCommands ? p.reader->WaitPop() : p.reader->TryPop();
+        if (!line) {
+            if (waitForCommands) p.lifecycle.Quit();  // input ended: nothing more will come
+            return !waitForCommands;
+        }
+        p.protocol->HandleLine(*line);
+    }
+    return true;
+}
+
+void App::RunFrame(bool draw) {
+    Parts& p = *parts_;
+    p.world->SetDrawThisFrame(draw);
+    p.world->Frame(p.backend->NextFrameStep());
+    if (draw) p.backend->Present();
+    if (p.protocol) p.protocol->OnFrameEnd();
+}
+
+void App::Loop() {
+    Parts& p = *parts_;
+    const bool window = p.backend->drawsEveryFrame();
+    while (!Done()) {
+        if (!HandleControlInput() || Done()) break;
+        RunFrame(window);
+    }
+}
+
+int App::Run() {
+    if (const int status = Start(); status != 0) return status;
+    Loop();
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!TakeScreenshot(options_.screenshot, error)) {
+            engine::log::Error("App: " + error);
+            return kRuntimeError;
+        }
+    }
+    engine::log::Info("App: quit after " + std::to_string(parts_->world->frameCount()) + " frames");
+    return 0;
+}
+
+bool App::TakeScreenshot(const std::string& path, std::string& error) {
+    Parts& p = *parts_;
+    engine::DrawFrame(*p.world, *p.renderer);
+    if (!engine::SaveScreenshot(p.backend->renderer(), path)) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+void App::RequestQuit() { parts_->lifecycle.Quit(); }
+
+}  // namespace app

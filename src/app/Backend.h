@@ -1,0 +1,39 @@
+#pragma once
+// Where frames come from and go to: a real window, or headless with virtual clocks.
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace engine {
+class Input;
+class AppLifecycle;
+}  // namespace engine
+
+namespace app {
+
+struct Options;
+struct DisplayData;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    [[nodiscard]] virtual SDL_Renderer* renderer() const = 0;
+    /// Platform events into the pointer stream and the lifecycle. While the app is in
+    /// the background this waits, so frames and sound stop until it is shown again.
+    virtual void PumpEvents(engine::Input& input, engine::AppLifecycle& lifecycle) = 0;
+    /// Unscaled seconds for the next frame (exactly 1/60 s headless).
+    [[nodiscard]] virtual float NextFrameStep() = 0;
+    [[nodiscard]] virtual bool drawsEveryFrame() const = 0;
+    /// Shows the drawn frame and keeps to the frame rate.
+    virtual void Present() = 0;
+};
+
+/// Null (and an error logged) when SDL cannot give what the backend needs.
+[[nodiscard]] std::unique_ptr<Backend> MakeWindowBackend(const Options& options,
+                                                         const DisplayData& display);
+[[nodiscard]] std::unique_ptr<Backend> MakeHeadlessBackend();
+
+inline constexpr int kReferenceWidth = 1080;
+inline constexpr int kReferenceHeight = 1920;
+
+}  // namespace app

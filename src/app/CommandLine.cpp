@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace app {
+
+namespace {
+constexpr int kUsageError = 2;
+constexpr long long kMaxFrames = 1'000'000'000LL;
+
+struct Parser {
+    CLI::App cli{"Chomp Arena: steer your dinosaur, eat the smaller ones, grow, survive.",
+                 "chomp-arena"};
+    Options o;
+    std::string window;
+    long long frames = -1;
+    bool version = false;
+
+    Parser() {
+        cli.set_help_flag("-h,--help", "Print this help and exit");
+        cli.add_flag("--headless", o.headless,
+                     "No window and no audio device; virtual 1/60 s frames as fast as possible");
+        cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::Range(0LL, kMaxFrames));
+        cli.add_option("--seed", o.seed, "Seed of the run's random source");
+        cli.add_option("--data-dir", o.dataDir, "Folder for saves, settings and the log");
+        cli.add_option("--now", o.now,
+                       "Local date and time the game starts at (YYYY-MM-DDTHH:MM:SS)");
+        cli.add_flag("--control", o.control,
+                     "Read QA control commands (one JSON object per line) on standard input");
+        cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to PATH");
+        cli.add_option("--window", window, "Window size WxH in pixels");
+        cli.add_flag("--fullscreen", o.fullscreen, "Start in borderless fullscreen");
+        cli.add_option("--game-data", o.gameData, "The game data file (JSON)");
+        cli.add_option("--remote-config", o.remoteConfig,
+                       "Address of the remote configuration (http:// or file://)");
+        cli.add_flag("--version", version, "Print the version and exit");
+    }
+};
+
+bool ParseWindow(const std::string& text, Options& o) {
+    static const std::regex kSize(R"(^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, kSize)) return false;
+    o.windowWidth = std::stoi(m[1]);
+    o.windowHeight = std::stoi(m[2]);
+    return true;
+}
+
+bool LooksLikeIsoDateTime(const std::string& text) {
+    static const std::regex kIso(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}$)");
+    return std::regex_match(text, kIso);
+}
+
+ParseExit UsageError(const std::string& why) {
+    return {kUsageError, "chomp-arena: " + why + "\n\n" + UsageText(), true};
+}
+}  // namespace
+
+std::string UsageText() {
+    Parser p;
+    return p.cli.help();
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Parser p;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        p.cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return ParseExit{0, p.cli.help(), false};
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
+    }
+    if (p.version) return ParseExit{0, std::string("chomp-arena ") + CHOMP_VERSION + "\n", false};
+    Options o = p.o;
+    o.seedGiven = p.cli.count("--seed") > 0;
+    if (p.frames >= 0) o.frames = p.frames;
+    if (!p.window.empty() && !ParseWindow(p.window, o))
+        return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
+    if (!o.now.empty() && !LooksLikeIsoDateTime(o.now))
+        return UsageError("--now: expected YYYY-MM-DDTHH:MM:SS, got '" + o.now + "'");
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Moves between the scenes until the real menu and loading screen exist: the named
+// operations behind the placeholder buttons, and the loading bar's timer.
+#include "engine/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace app {
+
+class SceneFlow final : public engine::Component {
+public:
+    void Awake() override;
+};
+
+/// Fills its bar over `seconds` of real time, then opens the menu.
+class LoadingBar final : public engine::Component {
+public:
+    engine::Image* fill = nullptr;
+    float seconds = 1.f;
+    void Start() override;
+
+private:
+    engine::Routine Fill();
+};
+
+/// Walks its dinosaur back and forth across the arena, facing where it goes.
+class PlaceholderWalker final : public engine::Component {
+public:
+    float speed = 1.2f;     // world units per second
+    float halfRange = 2.5f;  // world units either side of the start
+    void Update() override;
+
+private:
+    float direction_ = 1.f;
+    float phase_ = 0.f;
+};
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#pragma once
+// Draw calls in reference pixels (1080 x 1920, y down) over an SDL renderer, and the
+// textures made for it (code-drawn pictures and per-frame uploads such as text).
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/SdlPtr.h"
+
+namespace engine {
+
+/// How one textured quad is placed. Rotation is in degrees clockwise on screen about
+/// `pivot` (fractions of dest); tint multiplies the texture's colour and alpha.
+struct QuadStyle {
+    float rotation = 0.f;
+    Vec2 pivot{0.5f, 0.5f};
+    bool flipX = false;
+    bool flipY = false;
+    Color tint = Color::White();
+    /// Part of the texture in texels; the whole texture when empty.
+    std::optional<Rect> source;
+};
+
+/// One corner of a textured triangle mesh: screen position and texture position (0..1).
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// Does not own the SDL renderer. The backend gives it a logical size of 1080 x 1920
+/// (window) or a 1080 x 1920 target (headless). Textures it makes are destroyed with it,
+/// so it must go before the SDL renderer does.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    [[nodiscard]] SDL_Renderer* sdl() const { return sdl_; }
+
+    /// Marks the start of a frame: uploads not used since the last BeginFrame are freed.
+    void BeginFrame();
+    void Clear(Color color);
+    void FillRect(const Rect& rect, Color color);
+    void DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadStyle& style = {});
+    /// Draws a named Art picture; false (and one warning per name) when it is unknown.
+    bool DrawPicture(std::string_view name, const Rect& dest, const QuadStyle& style = {},
+                     bool grey = false);
+    /// Triangles (three vertices each) of a texture, or of plain colour when null.
+    void DrawMesh(SDL_Texture* texture, const std::vector<MeshVertex>& triangles, Color tint);
+    /// Later draws are cut to the rectangle; nullopt removes the clip.
+    void SetClip(const std::optional<Rect>& clip);
+
+    /// Texture of a named Art picture (its grey variant when asked), made on first use
+    /// and kept; null when the name is unknown.
+    [[nodiscard]] SDL_Texture* PictureTexture(std::string_view name, bool grey = false);
+    /// Uploads a surface under a unique id (a new id for every new surface content); the
+    /// texture is kept while the id is used at least once a frame.
+    [[nodiscard]] SDL_Texture* UploadTexture(std::uint64_t id, SDL_Surface& surface);
+    /// A texture of plain white, for tinted meshes and shapes.
+    [[nodiscard]] SDL_Texture* WhiteTexture();
+    /// A new id for UploadTexture, never used before in this process.
+    [[nodiscard]] static std::uint64_t NewUploadId();
+
+private:
+    struct Upload {
+        TexturePtr texture;
+        bool used = false;
+    };
+    struct Picture {
+        TexturePtr texture;
+        std::uint64_t version = 0;
+    };
+    [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
+
+    SDL_Renderer* sdl_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::uint64_t, Upload> uploads_;
+    TexturePtr white_;
+    std::set<std::string, std::less<>> warned_;
+};
+
+/// Reads the pixels of the renderer's current target and writes them as a PNG file.
+/// Logs and returns false on failure (the folder is missing, the read fails).
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath);
+
+}  // namespace engine

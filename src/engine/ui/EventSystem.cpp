@@ -1,0 +1,79 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/UiEvents.h"
+
+namespace engine {
+
+namespace {
+// The nearest enabled handler on the object or its parents.
+Component* NearestHandler(GameObject* object) {
+    for (GameObject* o = object; o; o = o->transform().parent())
+        for (const auto& c : o->components())
+            if (c->enabled() && dynamic_cast<PointerHandler*>(c.get())) return c.get();
+    return nullptr;
+}
+}  // namespace
+
+EventSystem& EventSystem::For(World& world) {
+    if (auto* existing = world.FindObjectOfType<EventSystem>()) return *existing;
+    GameObject& object = world.CreateObject(kObjectName);
+    world.DontDestroyOnLoad(object);
+    return object.AddComponent<EventSystem>();
+}
+
+void EventSystem::Dispatch(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        switch (e.action) {
+            case PointerEvent::Action::Down: Down(e); break;
+            case PointerEvent::Action::Move: Move(e); break;
+            case PointerEvent::Action::Up: Up(e); break;
+        }
+    }
+}
+
+PointerHandler* EventSystem::Live(const Press& press) const {
+    if (press.objectId == 0) return nullptr;
+    const GameObject* o = world().FindById(press.objectId);
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return nullptr;
+    const auto& comps = o->components();
+    const bool present = std::any_of(comps.begin(), comps.end(),
+                                     [&](const auto& c) { return c.get() == press.handler; });
+    if (!present || !press.handler->enabled()) return nullptr;
+    return dynamic_cast<PointerHandler*>(press.handler);
+}
+
+void EventSystem::Down(const PointerEvent& e) {
+    // A Down for a pointer still held means its Up was lost: end that press first.
+    if (presses_.contains(e.id)) Up(e);
+    GameObject* hit = RaycastUi(world(), e.position);
+    if (!hit) return;
+    Component* handler = NearestHandler(hit);
+    Press press{handler ? handler->gameObject().id() : 0, handler, e.position};
+    presses_[e.id] = press;
+    if (PointerHandler* h = Live(press)) h->OnPointerDown({e.id, e.position, e.position});
+}
+
+void EventSystem::Move(const PointerEvent& e) {
+    const auto it = presses_.find(e.id);
+    if (it == presses_.end()) return;
+    if (PointerHandler* h = Live(it->second)) h->OnDrag({e.id, e.position, it->second.pressPosition});
+}
+
+void EventSystem::Up(const PointerEvent& e) {
+    const auto it = presses_.find(e.id);
+    if (it == presses_.end()) return;
+    const Press press = it->second;
+    presses_.erase(it);
+    PointerHandler* h = Live(press);
+    if (!h) return;
+    const PointerData data{e.id, e.position, press.pressPosition};
+    h->OnPointerUp(data);
+    GameObject* hit = RaycastUi(world(), e.position);
+    if (hit && NearestHandler(hit) == press.handler && Live(press)) h->OnPointerClick(data);
+}
+
+}  // namespace engine

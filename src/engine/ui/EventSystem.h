@@ -1,0 +1,37 @@
+#pragma once
+// Remembers which UI handler holds each pointer between frames (see UiEvents.h).
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class EventSystem : public Component {
+public:
+    static constexpr const char* kObjectName = "EventSystem";
+
+    /// The world's event system, created (and kept across scene loads) when missing.
+    [[nodiscard]] static EventSystem& For(World& world);
+
+    void Dispatch(const std::vector<PointerEvent>& events);
+    [[nodiscard]] bool IsTaken(std::int64_t pointerId) const { return presses_.contains(pointerId); }
+
+private:
+    struct Press {
+        std::uint64_t objectId = 0;      // 0: swallowed by an element without a handler
+        Component* handler = nullptr;    // checked against the object before every use
+        Vec2 pressPosition;
+    };
+    void Down(const PointerEvent& e);
+    void Move(const PointerEvent& e);
+    void Up(const PointerEvent& e);
+    [[nodiscard]] PointerHandler* Live(const Press& press) const;
+
+    std::map<std::int64_t, Press> presses_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+bool HasCanvasAbove(const GameObject& object) {
+    for (const GameObject* o = object.transform().parent(); o; o = o->transform().parent())
+        if (o->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+void Visit(GameObject& object, UiState state,
+           const std::function<void(GameObject&, const UiState&)>& visit) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            state.alpha *= Clamp01(group->alpha);
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        } else if (const auto* widget = dynamic_cast<const Selectable*>(c.get())) {
+            state.greyed = state.greyed || !widget->interactable;
+        }
+    }
+    if (state.alpha <= 0.f) return;
+    visit(object, state);
+    for (GameObject* child : object.transform().children()) Visit(*child, state, visit);
+}
+}  // namespace
+
+std::vector<Canvas*> RootCanvases(const World& world) {
+    std::vector<Canvas*> roots;
+    for (const auto& o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        auto* canvas = o->GetComponent<Canvas>();
+        if (canvas && canvas->enabled() && !HasCanvasAbove(*o)) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->order() < b->order();
+    });
+    return roots;
+}
+
+void VisitUi(const World& world, const std::function<void(GameObject&, const UiState&)>& visit) {
+    for (Canvas* canvas : RootCanvases(world)) Visit(canvas->gameObject(), UiState{}, visit);
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "platform/AudioManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+#include "platform/MixerDevice.h"
+#include "platform/Preferences.h"
+
+namespace platform {
+
+namespace {
+
+AudioManager* g_instance = nullptr;
+constexpr double kNotPlaying = -1.0;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+std::shared_ptr<const CueLibrary> SynthesizeLogged() {
+    const auto start = std::chrono::steady_clock::now();
+    auto library = CueLibrary::Synthesize();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    engine::log::Info("Audio: synthesized " + std::to_string(kSoundCount + kMusicCount + kClipCount) +
+                      " cues in " + std::to_string(static_cast<int>(took.count() * kMillisecondsPerSecond)) +
+                      " ms");
+    return library;
+}
+
+}  // namespace
+
+AudioManager::AudioManager(Preferences& prefs, Options options)
+    : prefs_(&prefs),
+      library_(options.library ? std::move(options.library) : SynthesizeLogged()) {
+    soundEnds_.fill(kNotPlaying);
+    clipEnd_ = kNotPlaying;
+    LoadSettings();
+    if (options.openDevice) device_ = std::make_unique<MixerDevice>(*library_);
+    ApplySoundVolume();
+    ApplyMusicVolume();
+    g_instance = this;
+}
+
+AudioManager::~AudioManager() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+AudioManager* AudioManager::Instance() { return g_instance; }
+
+void AudioManager::Tick(double realtime) { now_ = realtime; }
+
+void AudioManager::PlaySound(Sound cue) {
+    const auto index = static_cast<std::size_t>(cue);
+    soundEnds_[index] = std::max(soundEnds_[index], now_ + SoundLength(cue));
+    if (device_) device_->PlaySound(cue);
+    Report(SoundName(cue));
+}
+
+void AudioManager::StopSound(Sound cue) {
+    soundEnds_[static_cast<std::size_t>(cue)] = kNotPlaying;
+    if (device_) device_->StopSound(cue);
+}
+
+bool AudioManager::IsPlaying(Sound cue) const {
+    return now_ < soundEnds_[static_cast<std::size_t>(cue)];
+}
+
+double AudioManager::SoundLength(Sound cue) const {
+    return CueLibrary::Seconds(library_->sound(cue));
+}
+
+void AudioManager::PlayMusic(Music cue) {
+    if (music_ == cue) return;
+    music_ = cue;
+    if (device_) device_->PlayMusic(cue);
+    Report(MusicName(cue));
+}
+
+void AudioManager::StopMusic() {
+    music_.reset();
+    if (device_) device_->StopMusic();
+}
+
+void AudioManager::PlayClip(std::size_t index) {
+    if (index >= ClipCount()) {
+        engine::log::Warning("Audio: there is no music clip " + std::to_string(index) + " (" +
+                             std::to_string(ClipCount()) + " clips)");
+        return;
+    }
+    clipEnd_ = now_ + ClipLength(index);
+    if (device_) device_->PlayClip(index);
+    Report(kClipNames[index]);
+}
+
+void AudioManager::StopClip() {
+    clipEnd_ = kNotPlaying;
+    if (device_) device_->StopClip();
+}
+
+bool AudioManager::IsClipPlaying() const { return now_ < clipEnd_; }
+
+double AudioManager::ClipLength(std::size_t index) const {
+    return index < ClipCount() ? CueLibrary::Seconds(library_->clip(index)) : 0.0;
+}
+
+void AudioManager::SetSoundVolume(int volume) {
+    soundVolume_ = std::clamp(volume, 0, kMaxVolume);
+    ApplySoundVolume();
+    Persist(kSoundVolumeKey, soundVolume_);
+}
+
+void AudioManager::SetMusicVolume(int volume) {
+    musicVolume_ = std::clamp(volume, 0, kMaxVolume);
+    ApplyMusicVolume();
+    Persist(kMusicVolumeKey, musicVolume_);
+}
+
+void AudioManager::MuteSound(bool muted) {
+    soundMuted_ = muted;
+    ApplySoundVolume();
+    Persist(kSoundMutedKey, muted ? 1 : 0);
+}
+
+void AudioManager::MuteMusic(bool muted) {
+    musicMuted_ = muted;
+    ApplyMusicVolume();
+    Persist(kMusicMutedKey, muted ? 1 : 0);
+}
+
+void AudioManager::SetListener(std::function<void(std::string_view)> listener) {
+    listener_ = std::move(listener);
+}
+
+bool AudioManager::HasDevice() const { return device_ && device_->IsOpen(); }
+
+void AudioManager::LoadSettings() {
+    // Clamped, so a hand-edited file cannot push the mixer out of range.
+    soundVolume_ = std::clamp(prefs_->GetInt(kSoundVolumeKey, kMaxVolume), 0, kMaxVolume);
+    musicVolume_ = std::clamp(prefs_->GetInt(kMusicVolumeKey, kMaxVolume), 0, kMaxVolume);
+    soundMuted_ = prefs_->GetInt(kSoundMutedKey, 0) != 0;
+    musicMuted_ = prefs_->GetInt(kMusicMutedKey, 0) != 0;
+}
+
+void AudioManager::ApplySoundVolume() {
+    if (!device_) return;
+    device_->SetSoundVolume(soundMuted_ ? 0.f : static_cast<float>(soundVolume_) / kMaxVolume);
+}
+
+void AudioManager::ApplyMusicVolume() {
+    if (!device_) return;
+    device_->SetMusicVolume(musicMuted_ ? 0.f : static_cast<float>(musicVolume_) / kMaxVolume);
+}
+
+void AudioManager::Persist(std::string_view key, int value) {
+    // Saved only on a real change: the pause screen may set the same volume every frame.
+    if (prefs_->HasKey(key) && prefs_->GetInt(key, value) == value) return;
+    prefs_->SetInt(key, value);
+    prefs_->Save();
+}
+
+void AudioManager::Report(std::string_view cueName) const {
+    if (listener_) listener_(cueName);
+}
+
+}  // namespace platform

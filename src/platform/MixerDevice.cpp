@@ -1,0 +1,175 @@
+#include "platform/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kRequestedRate = CueLibrary::kSampleRate;
+constexpr int kRequestedChannels = 2;     // stereo out; the cues are mono, played centred
+constexpr int kChunkFrames = 1024;        // ≈ 23 ms of latency at 44.1 kHz
+constexpr int kMixChannels = 24;          // simultaneous sounds, music and clip included
+constexpr int kMusicChannel = 0;
+constexpr int kClipChannel = 1;
+constexpr int kReservedChannels = 2;      // music and clip never lend their channels to sounds
+constexpr int kLoopForever = -1;
+constexpr int kAnyFreeChannel = -1;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void MixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+MixerDevice::MixerDevice(const CueLibrary& library) {
+    open_ = Open();
+    if (!open_) return;
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+        sounds_[i] = Convert(library.sound(static_cast<Sound>(i)));
+    }
+    for (std::size_t i = 0; i < kMusicCount; ++i) {
+        music_[i] = Convert(library.music(static_cast<Music>(i)));
+    }
+    for (std::size_t i = 0; i < kClipCount; ++i) clips_[i] = Convert(library.clip(i));
+}
+
+MixerDevice::~MixerDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        // Chunks go before the device closes.
+        for (auto& cue : sounds_) cue.chunk.reset();
+        for (auto& cue : music_) cue.chunk.reset();
+        for (auto& cue : clips_) cue.chunk.reset();
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::log::Warning(std::string("Audio: no audio system (") + SDL_GetError() +
+                             "); continuing silently");
+        return false;
+    }
+    subsystemStarted_ = true;
+    if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kChunkFrames) != 0) {
+        engine::log::Warning(std::string("Audio: cannot open the audio device (") +
+                             Mix_GetError() + "); continuing silently");
+        return false;
+    }
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0) {
+        engine::log::Warning("Audio: the audio device gives no format; continuing silently");
+        Mix_CloseAudio();
+        return false;
+    }
+    deviceFormat_ = format;
+    Mix_AllocateChannels(kMixChannels);
+    Mix_ReserveChannels(kReservedChannels);
+    engine::log::Info("Audio: device open (" + std::to_string(deviceRate_) + " Hz, " +
+                      std::to_string(deviceChannels_) + " channels, driver " +
+                      (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ")");
+    return true;
+}
+
+MixerDevice::Cue MixerDevice::Convert(const synth::Buffer& samples) const {
+    Cue cue;
+    if (samples.empty()) return cue;
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, CueLibrary::kSampleRate,
+                                        deviceFormat_, static_cast<Uint8>(deviceChannels_),
+                                        deviceRate_);
+    const std::size_t bytes = samples.size() * sizeof(float);
+    if (built < 0) {
+        engine::log::Warning(std::string("Audio: cannot convert a cue (") + SDL_GetError() + ")");
+        return cue;
+    }
+    cue.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(cue.pcm.data(), samples.data(), bytes);
+    std::size_t converted = bytes;
+    if (built > 0) {
+        cvt.buf = cue.pcm.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            engine::log::Warning(std::string("Audio: cannot convert a cue (") + SDL_GetError() +
+                                 ")");
+            cue.pcm.clear();
+            return cue;
+        }
+        converted = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    cue.pcm.resize(converted);
+    cue.chunk.reset(Mix_QuickLoad_RAW(cue.pcm.data(), static_cast<Uint32>(cue.pcm.size())));
+    return cue;
+}
+
+void MixerDevice::PlaySound(Sound cue) {
+    const auto index = static_cast<std::size_t>(cue);
+    if (!open_ || !sounds_[index].chunk) return;
+    ForgetFinished(cue);
+    const int channel = Mix_PlayChannel(kAnyFreeChannel, sounds_[index].chunk.get(), 0);
+    if (channel >= 0) soundChannels_[index].push_back(channel);
+}
+
+void MixerDevice::StopSound(Sound cue) {
+    const auto index = static_cast<std::size_t>(cue);
+    if (!open_) return;
+    for (const int channel : soundChannels_[index]) {
+        // The channel may since have been given to another sound.
+        if (Mix_GetChunk(channel) == sounds_[index].chunk.get()) Mix_HaltChannel(channel);
+    }
+    soundChannels_[index].clear();
+}
+
+void MixerDevice::ForgetFinished(Sound cue) {
+    auto& channels = soundChannels_[static_cast<std::size_t>(cue)];
+    const Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(cue)].chunk.get();
+    std::erase_if(channels, [chunk](int channel) {
+        return Mix_Playing(channel) == 0 || Mix_GetChunk(channel) != chunk;
+    });
+}
+
+void MixerDevice::PlayMusic(Music cue) {
+    const auto& chunk = music_[static_cast<std::size_t>(cue)].chunk;
+    if (!open_ || !chunk) return;
+    Mix_PlayChannel(kMusicChannel, chunk.get(), kLoopForever);
+}
+
+void MixerDevice::StopMusic() {
+    if (open_) Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerDevice::PlayClip(std::size_t index) {
+    if (!open_ || index >= kClipCount || !clips_[index].chunk) return;
+    Mix_PlayChannel(kClipChannel, clips_[index].chunk.get(), 0);
+}
+
+void MixerDevice::StopClip() {
+    if (open_) Mix_HaltChannel(kClipChannel);
+}
+
+void MixerDevice::SetSoundVolume(float volume) {
+    if (!open_) return;
+    for (int channel = kReservedChannels; channel < kMixChannels; ++channel) {
+        Mix_Volume(channel, MixerVolume(volume));
+    }
+}
+
+void MixerDevice::SetMusicVolume(float volume) {
+    if (!open_) return;
+    Mix_Volume(kMusicChannel, MixerVolume(volume));
+    Mix_Volume(kClipChannel, MixerVolume(volume));
+}
+
+}  // namespace platform

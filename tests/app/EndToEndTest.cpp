@@ -1,0 +1,120 @@
+// Runs the real game binary headless, as QA and CI do.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("chomp-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome Launch(const std::string& args, const std::string& input = {}) const {
+        const fs::path in = dir_ / "stdin.txt";
+        std::ofstream(in) << input;
+        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --data-dir " +
+                                (dir_ / "data").string() + " " + args + " < " + in.string() +
+                                " > " + (dir_ / "out.txt").string() + " 2> " +
+                                (dir_ / "err.txt").string();
+        Outcome r;
+        const int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(dir_ / "out.txt");
+        r.err = Slurp(dir_ / "err.txt");
+        return r;
+    }
+    static std::string Slurp(const fs::path& p) {
+        std::ifstream f(p);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static std::vector<nlohmann::json> Lines(const std::string& out) {
+        std::vector<nlohmann::json> lines;
+        std::istringstream s(out);
+        for (std::string line; std::getline(s, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    fs::path dir_;
+};
+
+TEST_F(EndToEnd, ScreenshotIsAPortraitPicture) {
+    const fs::path png = dir_ / "out.png";
+    const Outcome r = Launch("--frames 120 --seed 3 --screenshot " + png.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 1080);
+    EXPECT_EQ(s->h, 1920);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(EndToEnd, BadOptionAndBadDataExitWithTwo) {
+    const Outcome bad = Launch("--frames many");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("frames"), std::string::npos) << bad.err;
+
+    const fs::path broken = dir_ / "broken.json";
+    std::ofstream(broken) << R"({"app":{"packageId":""}})";
+    const Outcome data = Launch("--frames 1 --game-data " + broken.string());
+    EXPECT_EQ(data.status, 2);
+    EXPECT_NE(data.err.find(broken.string()), std::string::npos) << data.err;
+    EXPECT_NE(data.err.find("app.packageId"), std::string::npos) << data.err;
+}
+
+TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
+    const std::string input =
+        "this is not json\n"
+        R"({"cmd":"step","frames":5})" "\n"
+        R"({"cmd":"warp"})" "\n"
+        R"({"cmd":"step"})" "\n"
+        R"({"cmd":"tap","target":"NoSuchThing"})" "\n"
+        R"({"cmd":"invoke","op":"Nobody.Nothing"})" "\n"
+        R"({"cmd":"state"})" "\n"
+        R"({"cmd":"quit"})" "\n";
+    const Outcome r = Launch("--control --seed 1", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 8u) << r.out;
+    EXPECT_TRUE(lines[0].contains("error"));
+    EXPECT_EQ(lines[1].at("frame"), 5);
+    EXPECT_NE(lines[2].at("error").get<std::string>().find("warp"), std::string::npos);
+    EXPECT_NE(lines[3].at("error").get<std::string>().find("frames"), std::string::npos);
+    EXPECT_NE(lines[4].at("error").get<std::string>().find("NoSuchThing"), std::string::npos);
+    EXPECT_NE(lines[5].at("error").get<std::string>().find("Nobody.Nothing"), std::string::npos);
+    const auto& state = lines[6];
+    EXPECT_EQ(state.at("scene"), 2);
+    EXPECT_EQ(state.at("frame"), 5);
+    EXPECT_NEAR(state.at("time").get<double>(), 5.0 / 60.0, 1e-6);
+    EXPECT_TRUE(state.at("ui").is_array());
+    EXPECT_FALSE(state.at("objects").empty());
+    EXPECT_EQ(lines[7].at("ok"), true);
+}
+
+TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
+    const Outcome r = Launch("--control", R"({"cmd":"step","frames":2})" "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 1u);
+}
+
+}  // namespace

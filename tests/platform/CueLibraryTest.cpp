@@ -1,0 +1,100 @@
+#include "platform/CueLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/SharedCues.h"
+
+namespace platform {
+namespace {
+
+using synth::Buffer;
+
+constexpr float kSilence = 1e-3f;          // -60 dBFS: an edge this quiet does not click
+constexpr float kPeakToleranceDb = 0.05f;
+
+float LargestStep(const Buffer& buffer) {
+    float largest = 0.f;
+    for (std::size_t i = 1; i < buffer.size(); ++i) {
+        largest = std::max(largest, std::abs(buffer[i] - buffer[i - 1]));
+    }
+    return largest;
+}
+
+void ExpectPeakNear(const Buffer& buffer, float peakDb) {
+    const float peak = synth::Peak(buffer);
+    EXPECT_LT(peak, 1.f) << "clips";
+    EXPECT_NEAR(synth::GainToDb(peak), peakDb, kPeakToleranceDb);
+}
+
+TEST(CueLibrary, SoundsAreShortCleanAndUnclipped) {
+    const auto library = testing::SharedCues();
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+        const auto cue = static_cast<Sound>(i);
+        SCOPED_TRACE(std::string(SoundName(cue)));
+        const Buffer& samples = library->sound(cue);
+        ASSERT_FALSE(samples.empty());
+        const double seconds = CueLibrary::Seconds(samples);
+        EXPECT_GE(seconds, 0.05);
+        EXPECT_LE(seconds, 2.0);
+        EXPECT_LT(std::abs(samples.front()), kSilence);
+        EXPECT_LT(std::abs(samples.back()), kSilence);
+        for (const float s : samples) ASSERT_TRUE(std::isfinite(s));
+        ExpectPeakNear(samples, cue == Sound::Warning_Sfx ? CueLibrary::kSustainedPeakDb
+                                                          : CueLibrary::kPeakDb);
+    }
+}
+
+TEST(CueLibrary, WarningSirenLastsAboutASecond) {
+    const double seconds = CueLibrary::Seconds(testing::SharedCues()->sound(Sound::Warning_Sfx));
+    EXPECT_GE(seconds, 0.8);
+    EXPECT_LE(seconds, 1.2);
+}
+
+// A loop restarts from its first sample after its last: the jump there must be no larger
+// than the jumps the music makes anyway, or it clicks at every turn.
+void ExpectSeamlessLoop(const Buffer& samples) {
+    ASSERT_GT(samples.size(), 2u);
+    EXPECT_LE(std::abs(samples.front() - samples.back()), LargestStep(samples));
+    ExpectPeakNear(samples, CueLibrary::kPeakDb);
+}
+
+TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
+    const auto library = testing::SharedCues();
+    for (std::size_t i = 0; i < kMusicCount; ++i) {
+        SCOPED_TRACE(std::string(kMusicNames[i]));
+        const Buffer& samples = library->music(static_cast<Music>(i));
+        EXPECT_GE(CueLibrary::Seconds(samples), 10.0);
+        ExpectSeamlessLoop(samples);
+    }
+    for (std::size_t i = 0; i < kClipCount; ++i) {
+        SCOPED_TRACE(std::string(kClipNames[i]));
+        const Buffer& samples = library->clip(i);
+        EXPECT_GE(CueLibrary::Seconds(samples), 4.0);
+        EXPECT_LE(CueLibrary::Seconds(samples), 20.0);
+        ExpectSeamlessLoop(samples);
+    }
+}
+
+TEST(CueLibrary, PlayLoopKeepsTheTempoInWholeBars) {
+    // At 120 bpm a 4/4 bar is 2 s; the loop is a whole number of them.
+    constexpr double kBarSeconds = 2.0;
+    const double seconds = CueLibrary::Seconds(testing::SharedCues()->music(Music::BGM));
+    const double bars = seconds / kBarSeconds;
+    EXPECT_NEAR(bars, std::round(bars), 1e-4);
+}
+
+TEST(CueLibrary, ClipsDifferFromEachOther) {
+    const auto library = testing::SharedCues();
+    for (std::size_t a = 0; a < kClipCount; ++a) {
+        for (std::size_t b = a + 1; b < kClipCount; ++b) {
+            EXPECT_NE(library->clip(a), library->clip(b)) << a << " vs " << b;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
