@@ -15,13 +15,19 @@
 #include "app/LineReader.h"
 #include "app/Scenes.h"
 #include "engine/AppLifecycle.h"
+#include "engine/DateTime.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiEvents.h"
+#include "platform/AudioManager.h"
+#include "platform/Haptics.h"
+#include "platform/Preferences.h"
+#include "platform/SaveStore.h"
 
 namespace app {
 
@@ -52,6 +58,11 @@ std::uint64_t ChooseSeed(const Options& o) {
 struct App::Parts {
     GameData data;
     std::string dataDir;
+    std::unique_ptr<platform::Preferences> prefs;
+    std::unique_ptr<platform::SaveStore> save;
+    std::unique_ptr<platform::AudioManager> audio;
+    std::unique_ptr<platform::Haptics> haptics;
+    std::unique_ptr<engine::GameCalendar> calendar;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::World> world;
@@ -69,8 +80,11 @@ App::~App() {
     parts_->protocol.reset();
     parts_->world.reset();
     parts_->renderer.reset();
+    parts_->haptics.reset();
+    parts_->audio.reset();
     parts_->backend.reset();
     if (parts_->sdlReady) {
+        engine::Fonts::Shutdown();
         TTF_Quit();
         IMG_Quit();
         SDL_Quit();
@@ -108,6 +122,7 @@ int App::Start() {
     p.backend = options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
+    StartPlatform();
     p.world = std::make_unique<engine::World>(ChooseSeed(options_));
     engine::World& world = *p.world;
     world.hooks.events = [this] {
@@ -116,12 +131,7 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
-    if (options_.control) {
-        p.reader = std::make_unique<LineReader>();
-        p.protocol = std::make_unique<ControlProtocol>(world, *this, [](const std::string& line) {
-            std::cout << line << '\n' << std::flush;
-        });
-    }
+    if (options_.control) StartControl();
     RegisterScenes(world, p.data);
     world.scenes().Build(kFirstScene);
     engine::log::Info("App: started, data folder " + p.dataDir);
@@ -155,7 +165,38 @@ void App::RunFrame(bool draw) {
     p.world->SetDrawThisFrame(draw);
     p.world->Frame(p.backend->NextFrameStep());
     if (draw) p.backend->Present();
+    p.audio->Tick(p.world->realtime());
     if (p.protocol) p.protocol->OnFrameEnd();
+}
+
+void App::StartPlatform() {
+    Parts& p = *parts_;
+    // Files first: a corrupt one is moved aside and logged before anything reads it.
+    p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
+    p.save = std::make_unique<platform::SaveStore>(p.dataDir);
+    p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
+    p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    p.calendar = std::make_unique<engine::GameCalendar>(
+        options_.now.empty() ? engine::GameCalendar::FromSystemClock()
+                             : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
+}
+
+void App::StartControl() {
+    Parts& p = *parts_;
+    p.reader = std::make_unique<LineReader>();
+    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, [](const std::string& line) {
+        std::cout << line << '\n' << std::flush;
+    });
+    engine::QaHooks& hooks = p.protocol->hooks();
+    for (const char* journal : {"sounds", "haptics", "log"}) hooks.DeclareJournal(journal);
+    p.audio->SetListener([](std::string_view cue) { engine::QaHooks::Record("sounds", std::string(cue)); });
+    p.haptics->SetListener([](platform::HapticPreset preset) {
+        engine::QaHooks::Record("haptics", preset == platform::HapticPreset::LightImpact ? "light" : "medium");
+    });
+    engine::log::SetListener([](engine::log::Level level, std::string_view line) {
+        engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
+    });
+    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 
 void App::Loop() {

@@ -26,6 +26,8 @@ public:
 private:
     struct Parts;
     [[nodiscard]] int Start();
+    void StartPlatform();
+    void StartControl();
     void Loop();
     void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();

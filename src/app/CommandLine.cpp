@@ -4,6 +4,8 @@
 
 #include <regex>
 
+#include "engine/DateTime.h"
+
 namespace app {
 
 namespace {
@@ -48,11 +50,6 @@ bool ParseWindow(const std::string& text, Options& o) {
     return true;
 }
 
-bool LooksLikeIsoDateTime(const std::string& text) {
-    static const std::regex kIso(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}$)");
-    return std::regex_match(text, kIso);
-}
-
 ParseExit UsageError(const std::string& why) {
     return {kUsageError, "chomp-arena: " + why + "\n\n" + UsageText(), true};
 }
@@ -79,8 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (p.frames >= 0) o.frames = p.frames;
     if (!p.window.empty() && !ParseWindow(p.window, o))
         return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
-    if (!o.now.empty() && !LooksLikeIsoDateTime(o.now))
-        return UsageError("--now: expected YYYY-MM-DDTHH:MM:SS, got '" + o.now + "'");
+    if (!o.now.empty() && !engine::DateTime::ParseIso(o.now))
+        return UsageError("--now: expected a real local date and time YYYY-MM-DDTHH:MM:SS, got '" + o.now + "'");
     return o;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Operations.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 
@@ -44,7 +45,8 @@ json UiJson(const engine::World& world) {
 json ObjectsJson(const engine::World& world) {
     json list = json::array();
     for (const auto& o : world.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy() || o->GetComponent<engine::RectTransform>())
+        if (o->destroyed() || !o->activeInHierarchy() || o->GetComponent<engine::RectTransform>() ||
+            o->GetComponent<engine::EventSystem>())
             continue;
         const engine::Vec2 p = o->transform().position();
         const engine::Vec2 s = o->transform().lossyScale();

@@ -29,7 +29,7 @@ private:
 class PlaceholderWalker final : public engine::Component {
 public:
     float speed = 1.2f;     // world units per second
-    float halfRange = 2.5f;  // world units either side of the start
+    float halfRange = 1.8f;  // world units either side of the start
     void Update() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace engine {
 
@@ -26,8 +27,7 @@ constexpr std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 std::chrono::year_month_day CivilDate(std::int64_t dayNumber) {
-    return std::chrono::year_month_day{
-        std::chrono::sys_days{std::chrono::days{static_cast<int>(dayNumber)}}};
+    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{dayNumber}}};
 }
 
 // Reads `count` decimal digits at `pos`; nothing if any of them is not a digit.
@@ -46,8 +46,8 @@ std::optional<int> ReadDigits(std::string_view text, std::size_t pos, std::size_
 std::optional<DateTime> DateTime::FromFields(int year, int month, int day, int hour, int minute,
                                              int second) {
     if (year < 0 || year > kMaxYear || month < 1 || month > kMonthsPerYear) return std::nullopt;
-    if (hour < 0 || hour >= kHoursPerDay || minute < 0 || minute >= kMinutesPerHour ||
-        second < 0 || second >= kSecondsPerMinute) {
+    if (hour < 0 || hour >= kHoursPerDay || minute < 0 || minute >= kMinutesPerHour || second < 0 ||
+        second >= kSecondsPerMinute) {
         return std::nullopt;
     }
     const std::chrono::year_month_day date{std::chrono::year{year},
@@ -80,10 +80,9 @@ DateTime DateTime::LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return DateTime(static_cast<std::int64_t>(now));
-    const auto fields = FromFields(local.tm_year + kTmYearBase, local.tm_mon + 1, local.tm_mday,
-                                   local.tm_hour, local.tm_min,
-                                   local.tm_sec >= kSecondsPerMinute ? kSecondsPerMinute - 1
-                                                                     : local.tm_sec);
+    const auto fields = FromFields(
+        local.tm_year + kTmYearBase, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+        local.tm_sec >= kSecondsPerMinute ? kSecondsPerMinute - 1 : local.tm_sec);
     return fields.value_or(DateTime(static_cast<std::int64_t>(now)));
 }
 
@@ -94,11 +93,17 @@ std::string DateTime::ToIso() const {
     return buffer.data();
 }
 
-std::int64_t DateTime::DayNumber() const { return FloorDiv(seconds_, kSecondsPerDay); }
+std::int64_t DateTime::DayNumber() const {
+    return FloorDiv(seconds_, kSecondsPerDay);
+}
 
-std::int64_t DateTime::SecondOfDay() const { return seconds_ - DayNumber() * kSecondsPerDay; }
+std::int64_t DateTime::SecondOfDay() const {
+    return seconds_ - DayNumber() * kSecondsPerDay;
+}
 
-int DateTime::Year() const { return static_cast<int>(CivilDate(DayNumber()).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(DayNumber()).year());
+}
 
 int DateTime::Month() const {
     return static_cast<int>(static_cast<unsigned>(CivilDate(DayNumber()).month()));
@@ -108,7 +113,9 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CivilDate(DayNumber()).day()));
 }
 
-int DateTime::Hour() const { return static_cast<int>(SecondOfDay() / kSecondsPerHour); }
+int DateTime::Hour() const {
+    return static_cast<int>(SecondOfDay() / kSecondsPerHour);
+}
 
 int DateTime::Minute() const {
     return static_cast<int>(SecondOfDay() % kSecondsPerHour / DateTime::kSecondsPerMinute);
@@ -124,7 +131,9 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>(weekday < 0 ? weekday + kDaysPerWeek : weekday);
 }
 
-DateTime DateTime::DateOnly() const { return DateTime(DayNumber() * kSecondsPerDay); }
+DateTime DateTime::DateOnly() const {
+    return DateTime(DayNumber() * kSecondsPerDay);
+}
 
 std::int64_t DateTime::DaysBetween(DateTime from, DateTime to) {
     return to.DayNumber() - from.DayNumber();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t kSecondsPerMinute = 60;
     static constexpr std::int64_t kSecondsPerHour = 3600;
     static constexpr std::int64_t kSecondsPerDay = 86400;
@@ -58,10 +58,10 @@ public:
 
     constexpr auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     explicit constexpr DateTime(std::int64_t seconds) : seconds_(seconds) {}
-    [[nodiscard]] std::int64_t DayNumber() const;      // days since 1970-01-01
-    [[nodiscard]] std::int64_t SecondOfDay() const;    // 0..86399
+    [[nodiscard]] std::int64_t DayNumber() const;    // days since 1970-01-01
+    [[nodiscard]] std::int64_t SecondOfDay() const;  // 0..86399
 
     std::int64_t seconds_ = 0;
 };
@@ -70,16 +70,18 @@ private:
 /// time at start-up) advanced by the real seconds since start-up. Date rules read it instead
 /// of the system clock so that tests can pin the date.
 class GameCalendar {
-public:
+  public:
     explicit GameCalendar(DateTime start) : start_(start) {}
     /// Starts at the system's local time now.
-    [[nodiscard]] static GameCalendar FromSystemClock() { return GameCalendar(DateTime::LocalNow()); }
+    [[nodiscard]] static GameCalendar FromSystemClock() {
+        return GameCalendar(DateTime::LocalNow());
+    }
 
     /// `realtime`: real seconds since start-up (whole seconds count; negative counts as 0).
     [[nodiscard]] DateTime Now(double realtime) const;
     [[nodiscard]] DateTime Start() const { return start_; }
 
-private:
+  private:
     DateTime start_;
 };
 

@@ -35,8 +35,8 @@ class Tween {
     /// Plays from the given end value back to the current one (snapped before the frame is
     /// drawn, even during a delay).
     Tween& From();
-    /// Replaces the completion callback: runs once, inside step 8, when the last loop ends
-    /// or on Kill(true). It may make or kill tweens.
+    /// Replaces the completion callback: runs once, in step 8 when the last loop ends, or
+    /// at once on Kill(true). It may make or kill tweens.
     Tween& OnComplete(std::function<void()> fn);
     /// Replaces the callback run after every step that showed a new value.
     Tween& OnUpdate(std::function<void()> fn);

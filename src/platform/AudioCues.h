@@ -31,8 +31,8 @@ inline constexpr std::size_t kMusicCount = 2;
 inline constexpr std::size_t kClipCount = 5;
 
 inline constexpr std::array<std::string_view, kSoundCount> kSoundNames{
-    "Bite_dino", "Bite_sfx", "Bomb_sfx", "Button_sound", "Dino_Appear",      "levelup",
-    "Roar",      "sfx_MaxLevel", "Tick2", "Warning_Sfx", "Wheel_of_fortune", "XP_sfx"};
+    "Bite_dino", "Bite_sfx",     "Bomb_sfx", "Button_sound", "Dino_Appear",      "levelup",
+    "Roar",      "sfx_MaxLevel", "Tick2",    "Warning_Sfx",  "Wheel_of_fortune", "XP_sfx"};
 inline constexpr std::array<std::string_view, kMusicCount> kMusicNames{"BGM", "LobbyMusic"};
 inline constexpr std::array<std::string_view, kClipCount> kClipNames{
     "MusicClip0", "MusicClip1", "MusicClip2", "MusicClip3", "MusicClip4"};

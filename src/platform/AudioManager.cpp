@@ -21,8 +21,9 @@ std::shared_ptr<const CueLibrary> SynthesizeLogged() {
     const auto start = std::chrono::steady_clock::now();
     auto library = CueLibrary::Synthesize();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    engine::log::Info("Audio: synthesized " + std::to_string(kSoundCount + kMusicCount + kClipCount) +
-                      " cues in " + std::to_string(static_cast<int>(took.count() * kMillisecondsPerSecond)) +
+    engine::log::Info("Audio: synthesized " +
+                      std::to_string(kSoundCount + kMusicCount + kClipCount) + " cues in " +
+                      std::to_string(static_cast<int>(took.count() * kMillisecondsPerSecond)) +
                       " ms");
     return library;
 }
@@ -30,8 +31,7 @@ std::shared_ptr<const CueLibrary> SynthesizeLogged() {
 }  // namespace
 
 AudioManager::AudioManager(Preferences& prefs, Options options)
-    : prefs_(&prefs),
-      library_(options.library ? std::move(options.library) : SynthesizeLogged()) {
+    : prefs_(&prefs), library_(options.library ? std::move(options.library) : SynthesizeLogged()) {
     soundEnds_.fill(kNotPlaying);
     clipEnd_ = kNotPlaying;
     LoadSettings();
@@ -45,9 +45,13 @@ AudioManager::~AudioManager() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-AudioManager* AudioManager::Instance() { return g_instance; }
+AudioManager* AudioManager::Instance() {
+    return g_instance;
+}
 
-void AudioManager::Tick(double realtime) { now_ = realtime; }
+void AudioManager::Tick(double realtime) {
+    now_ = realtime;
+}
 
 void AudioManager::PlaySound(Sound cue) {
     const auto index = static_cast<std::size_t>(cue);
@@ -97,7 +101,9 @@ void AudioManager::StopClip() {
     if (device_) device_->StopClip();
 }
 
-bool AudioManager::IsClipPlaying() const { return now_ < clipEnd_; }
+bool AudioManager::IsClipPlaying() const {
+    return now_ < clipEnd_;
+}
 
 double AudioManager::ClipLength(std::size_t index) const {
     return index < ClipCount() ? CueLibrary::Seconds(library_->clip(index)) : 0.0;
@@ -106,13 +112,11 @@ double AudioManager::ClipLength(std::size_t index) const {
 void AudioManager::SetSoundVolume(int volume) {
     soundVolume_ = std::clamp(volume, 0, kMaxVolume);
     ApplySoundVolume();
-    Persist(kSoundVolumeKey, soundVolume_);
 }
 
 void AudioManager::SetMusicVolume(int volume) {
     musicVolume_ = std::clamp(volume, 0, kMaxVolume);
     ApplyMusicVolume();
-    Persist(kMusicVolumeKey, musicVolume_);
 }
 
 void AudioManager::MuteSound(bool muted) {
@@ -131,12 +135,13 @@ void AudioManager::SetListener(std::function<void(std::string_view)> listener) {
     listener_ = std::move(listener);
 }
 
-bool AudioManager::HasDevice() const { return device_ && device_->IsOpen(); }
+bool AudioManager::HasDevice() const {
+    return device_ && device_->IsOpen();
+}
 
 void AudioManager::LoadSettings() {
-    // Clamped, so a hand-edited file cannot push the mixer out of range.
-    soundVolume_ = std::clamp(prefs_->GetInt(kSoundVolumeKey, kMaxVolume), 0, kMaxVolume);
-    musicVolume_ = std::clamp(prefs_->GetInt(kMusicVolumeKey, kMaxVolume), 0, kMaxVolume);
+    // Only the mute switches are the player's settings; volumes are set by the game
+    // each run (a pause may drop the sound to 0 for a while) and start at full.
     soundMuted_ = prefs_->GetInt(kSoundMutedKey, 0) != 0;
     musicMuted_ = prefs_->GetInt(kMusicMutedKey, 0) != 0;
 }

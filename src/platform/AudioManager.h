@@ -7,9 +7,9 @@
 // behave the same in headless runs. A muted channel still "plays" (timing and listener),
 // only silently.
 //
-// Kept across starts in the preference store (and saved at once when changed):
-//   "audio.soundVolume", "audio.musicVolume"  int 0..100 (default 100)
+// The mute switches are kept across starts in the preference store (saved at once):
 //   "audio.soundMuted",  "audio.musicMuted"   int 0 or 1 (default 0)
+// Volumes are the game's to set each run and start at 100.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -26,10 +26,8 @@ class MixerDevice;
 class Preferences;
 
 class AudioManager {
-public:
+  public:
     static constexpr int kMaxVolume = 100;
-    static constexpr std::string_view kSoundVolumeKey = "audio.soundVolume";
-    static constexpr std::string_view kMusicVolumeKey = "audio.musicVolume";
     static constexpr std::string_view kSoundMutedKey = "audio.soundMuted";
     static constexpr std::string_view kMusicMutedKey = "audio.musicMuted";
 
@@ -90,7 +88,7 @@ public:
     /// True when a real (or dummy) audio device is playing the cues.
     [[nodiscard]] bool HasDevice() const;
 
-private:
+  private:
     void LoadSettings();
     void ApplySoundVolume();
     void ApplyMusicVolume();

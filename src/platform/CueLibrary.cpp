@@ -37,10 +37,14 @@ Buffer Finish(Buffer buffer, float fadeOutSeconds = kFadeOutSeconds,
     return buffer;
 }
 
-std::size_t At(float seconds) { return synth::SampleCount(seconds, kRate); }
+std::size_t At(float seconds) {
+    return synth::SampleCount(seconds, kRate);
+}
 
 // A pitch that glides exponentially from `from` to `to` with time constant `tau`.
-float Glide(float t, float from, float to, float tau) { return to + (from - to) * std::exp(-t / tau); }
+float Glide(float t, float from, float to, float tau) {
+    return to + (from - to) * std::exp(-t / tau);
+}
 
 Buffer BiteDino() {
     // Crunch: four quick bursts of band-passed noise; thump: a falling low sine.
@@ -55,8 +59,8 @@ Buffer BiteDino() {
             grains += kBurstGains[b] * synth::StrikeEnvelope(t - kBurstStarts[b], 0.002f, 0.014f);
         }
         const float noisy = crunch.Process(noise.Next(), 1900.f, 1.1f).band * grains;
-        const float low = thump.Next(Glide(t, 150.f, 52.f, 0.035f)) *
-                          synth::StrikeEnvelope(t, 0.002f, 0.06f);
+        const float low =
+            thump.Next(Glide(t, 150.f, 52.f, 0.035f)) * synth::StrikeEnvelope(t, 0.002f, 0.06f);
         return 3.f * noisy + 0.7f * low;
     }));
 }
@@ -69,12 +73,14 @@ Buffer BiteSfx() {
     synth::Oscillator tri(synth::Wave::Triangle, kRate);
     synth::Oscillator sq(synth::Wave::Square, kRate);
     synth::Oscillator wobble(synth::Wave::Sine, kRate);
-    const synth::Envelope ouch{{0.f, 0.f}, {0.03f, 0.f}, {0.045f, 1.f}, {0.25f, 0.8f}, {0.44f, 0.f}};
+    const synth::Envelope ouch{
+        {0.f, 0.f}, {0.03f, 0.f}, {0.045f, 1.f}, {0.25f, 0.8f}, {0.44f, 0.f}};
     return Finish(Render(0.45f, [&](float t) {
         const float click = snap.Process(noise.Next(), 3000.f, 0.9f).high *
                             synth::StrikeEnvelope(t, 0.0008f, 0.01f);
         const float hz = Glide(t, 760.f, 300.f, 0.22f) * (1.f + 0.02f * wobble.Next(9.f));
-        const float voice = tone.Process(0.7f * tri.Next(hz) + 0.3f * sq.Next(hz), 2200.f, 0.7f).low;
+        const float voice =
+            tone.Process(0.7f * tri.Next(hz) + 0.3f * sq.Next(hz), 2200.f, 0.7f).low;
         return click + 0.7f * voice * ouch.At(t);
     }));
 }
@@ -86,14 +92,14 @@ Buffer BombSfx() {
     synth::StateVariableFilter crack(kRate);
     synth::Oscillator boom(synth::Wave::Sine, kRate);
     Buffer out = Render(1.6f, [&](float t) {
-        const float low = boom.Next(Glide(t, 95.f, 30.f, 0.18f)) *
-                          synth::StrikeEnvelope(t, 0.003f, 0.35f);
+        const float low =
+            boom.Next(Glide(t, 95.f, 30.f, 0.18f)) * synth::StrikeEnvelope(t, 0.003f, 0.35f);
         const float n = noise.Next();
-        const float tail = rumble.Process(n, 150.f + 3500.f * std::exp(-t / 0.12f), 0.7f).low *
+        const float tail = rumble.Process(n, 250.f + 3500.f * std::exp(-t / 0.15f), 0.7f).low *
                            synth::StrikeEnvelope(t, 0.002f, 0.42f);
-        const float burst = crack.Process(n, 1200.f, 0.8f).band *
-                            synth::StrikeEnvelope(t, 0.001f, 0.02f);
-        return 1.f * low + 2.f * tail + 0.6f * burst;
+        const float burst =
+            crack.Process(n, 1200.f, 0.8f).band * synth::StrikeEnvelope(t, 0.001f, 0.02f);
+        return 1.f * low + 3.f * tail + 0.6f * burst;
     });
     synth::SoftSaturate(out, 1.6f);
     return Finish(std::move(out), 0.12f);
@@ -102,9 +108,12 @@ Buffer BombSfx() {
 Buffer ButtonSound() {
     // A soft pop: a short sine that drops quickly in pitch.
     synth::Oscillator pop(synth::Wave::Sine, kRate);
-    return Finish(Render(0.09f, [&](float t) {
-        return pop.Next(Glide(t, 1050.f, 420.f, 0.018f)) * synth::StrikeEnvelope(t, 0.001f, 0.022f);
-    }), 0.015f);
+    return Finish(Render(0.09f,
+                         [&](float t) {
+                             return pop.Next(Glide(t, 1050.f, 420.f, 0.018f)) *
+                                    synth::StrikeEnvelope(t, 0.001f, 0.022f);
+                         }),
+                  0.015f);
 }
 
 Buffer DinoAppear() {
@@ -136,7 +145,8 @@ Buffer LevelUp() {
         synth::StateVariableFilter soften(kRate);
         const float hz = kNotes[n];
         const Buffer pluck = Render(0.8f, [&](float t) {
-            return soften.Process(sq.Next(hz), hz * 2.5f, 0.7f).low * synth::StrikeEnvelope(t, 0.003f, decay);
+            return soften.Process(sq.Next(hz), hz * 2.5f, 0.7f).low *
+                   synth::StrikeEnvelope(t, 0.003f, decay);
         });
         const float start = kStep * static_cast<float>(n);
         synth::MixInto(out, pluck, At(start), 0.35f, false);
@@ -177,7 +187,7 @@ Buffer MaxLevelFanfare() {
     constexpr float kChordStart = 0.39f;
     Buffer out(At(1.5f), 0.f);
     for (const auto& [start, hz] : kPickups) {
-        synth::MixInto(out, instruments::Brass(hz, 0.06f, kRate), At(start), 0.5f, false);
+        synth::MixInto(out, instruments::Brass(hz, 0.06f, kRate), At(start), 0.9f, false);
     }
     for (const float hz : kChord) {
         synth::MixInto(out, instruments::Brass(hz, 0.85f, kRate), At(kChordStart), 0.4f, false);
@@ -191,12 +201,15 @@ Buffer Tick() {
     synth::SineResonator high(2950.f, kRate);
     synth::Noise noise(67);
     synth::StateVariableFilter click(kRate);
-    return Finish(Render(0.07f, [&](float t) {
-        const float body = low.Next() * synth::StrikeEnvelope(t, 0.0007f, 0.012f) +
-                           0.4f * high.Next() * synth::StrikeEnvelope(t, 0.0005f, 0.005f);
-        return body + 0.5f * click.Process(noise.Next(), 3200.f, 1.2f).band *
-                          synth::StrikeEnvelope(t, 0.0003f, 0.002f);
-    }), 0.01f);
+    return Finish(Render(0.07f,
+                         [&](float t) {
+                             const float body =
+                                 low.Next() * synth::StrikeEnvelope(t, 0.0007f, 0.012f) +
+                                 0.4f * high.Next() * synth::StrikeEnvelope(t, 0.0005f, 0.005f);
+                             return body + 0.5f * click.Process(noise.Next(), 3200.f, 1.2f).band *
+                                               synth::StrikeEnvelope(t, 0.0003f, 0.002f);
+                         }),
+                  0.01f);
 }
 
 Buffer Warning() {
@@ -207,13 +220,18 @@ Buffer Warning() {
     synth::Oscillator tri(synth::Wave::Triangle, kRate);
     synth::Oscillator sq(synth::Wave::Square, kRate);
     synth::StateVariableFilter soften(kRate);
-    const synth::Envelope tone{{0.f, 0.f}, {kToneFade, 1.f}, {kToneSeconds - kToneFade, 1.f}, {kToneSeconds, 0.f}};
-    return Finish(Render(2.f * kToneSeconds, [&](float t) {
-        const auto half = static_cast<std::size_t>(t / kToneSeconds) % kTones.size();
-        const float hz = kTones[half];
-        const float raw = 0.75f * tri.Next(hz) + 0.25f * sq.Next(hz);
-        return soften.Process(raw, 2600.f, 0.7f).low * tone.At(std::fmod(t, kToneSeconds));
-    }), kToneFade, CueLibrary::kSustainedPeakDb);
+    const synth::Envelope tone{
+        {0.f, 0.f}, {kToneFade, 1.f}, {kToneSeconds - kToneFade, 1.f}, {kToneSeconds, 0.f}};
+    return Finish(Render(2.f * kToneSeconds,
+                         [&](float t) {
+                             const auto half =
+                                 static_cast<std::size_t>(t / kToneSeconds) % kTones.size();
+                             const float hz = kTones[half];
+                             const float raw = 0.75f * tri.Next(hz) + 0.25f * sq.Next(hz);
+                             return soften.Process(raw, 2600.f, 0.7f).low *
+                                    tone.At(std::fmod(t, kToneSeconds));
+                         }),
+                  kToneFade, CueLibrary::kSustainedPeakDb);
 }
 
 Buffer WheelOfFortune() {
@@ -251,18 +269,30 @@ Buffer XpChime() {
 
 Buffer MakeSound(Sound cue) {
     switch (cue) {
-        case Sound::Bite_dino: return BiteDino();
-        case Sound::Bite_sfx: return BiteSfx();
-        case Sound::Bomb_sfx: return BombSfx();
-        case Sound::Button_sound: return ButtonSound();
-        case Sound::Dino_Appear: return DinoAppear();
-        case Sound::levelup: return LevelUp();
-        case Sound::Roar: return Roar();
-        case Sound::sfx_MaxLevel: return MaxLevelFanfare();
-        case Sound::Tick2: return Tick();
-        case Sound::Warning_Sfx: return Warning();
-        case Sound::Wheel_of_fortune: return WheelOfFortune();
-        case Sound::XP_sfx: return XpChime();
+        case Sound::Bite_dino:
+            return BiteDino();
+        case Sound::Bite_sfx:
+            return BiteSfx();
+        case Sound::Bomb_sfx:
+            return BombSfx();
+        case Sound::Button_sound:
+            return ButtonSound();
+        case Sound::Dino_Appear:
+            return DinoAppear();
+        case Sound::levelup:
+            return LevelUp();
+        case Sound::Roar:
+            return Roar();
+        case Sound::sfx_MaxLevel:
+            return MaxLevelFanfare();
+        case Sound::Tick2:
+            return Tick();
+        case Sound::Warning_Sfx:
+            return Warning();
+        case Sound::Wheel_of_fortune:
+            return WheelOfFortune();
+        case Sound::XP_sfx:
+            return XpChime();
     }
     return {};
 }
@@ -281,9 +311,8 @@ std::shared_ptr<const CueLibrary> CueLibrary::Synthesize() {
         }));
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
-        jobs.push_back(std::async(kLaunch, [&library, i] {
-            library->clips_[i] = music::ComposeClip(i, kRate);
-        }));
+        jobs.push_back(std::async(
+            kLaunch, [&library, i] { library->clips_[i] = music::ComposeClip(i, kRate); }));
     }
     jobs.push_back(std::async(kLaunch, [&library] {
         for (std::size_t i = 0; i < kSoundCount; ++i) {
@@ -302,6 +331,8 @@ const synth::Buffer& CueLibrary::music(Music cue) const {
     return music_[static_cast<std::size_t>(cue)];
 }
 
-const synth::Buffer& CueLibrary::clip(std::size_t index) const { return clips_[index % kClipCount]; }
+const synth::Buffer& CueLibrary::clip(std::size_t index) const {
+    return clips_[index % kClipCount];
+}
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 
 class CueLibrary {
-public:
+  public:
     static constexpr int kSampleRate = 44100;  // Hz, mono float samples in [-1, 1]
     /// Peak level every cue is normalized to (dBFS)...
     static constexpr float kPeakDb = -3.f;
@@ -33,7 +33,7 @@ public:
         return static_cast<double>(buffer.size()) / kSampleRate;
     }
 
-private:
+  private:
     CueLibrary() = default;
 
     std::array<synth::Buffer, kSoundCount> sounds_;

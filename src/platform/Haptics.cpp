@@ -15,7 +15,7 @@ namespace {
 Haptics* g_instance = nullptr;
 
 struct Rumble {
-    float strength;     // 0..1
+    float strength;  // 0..1
     Uint32 durationMs;
 };
 
@@ -31,8 +31,10 @@ Rumble RumbleOf(HapticPreset preset) {
 
 std::string_view HapticPresetName(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
+        case HapticPreset::LightImpact:
+            return "LightImpact";
+        case HapticPreset::MediumImpact:
+            return "MediumImpact";
     }
     return "LightImpact";
 }
@@ -43,7 +45,9 @@ Haptics::Haptics(Preferences& prefs, bool probeDevice)
     g_instance = this;
 }
 
-void Haptics::DeviceCloser::operator()(_SDL_Haptic* device) const { SDL_HapticClose(device); }
+void Haptics::DeviceCloser::operator()(_SDL_Haptic* device) const {
+    SDL_HapticClose(device);
+}
 
 Haptics::~Haptics() {
     if (g_instance == this) g_instance = nullptr;
@@ -51,7 +55,9 @@ Haptics::~Haptics() {
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-Haptics* Haptics::Instance() { return g_instance; }
+Haptics* Haptics::Instance() {
+    return g_instance;
+}
 
 void Haptics::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {

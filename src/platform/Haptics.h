@@ -20,7 +20,7 @@ enum class HapticPreset { LightImpact, MediumImpact };
 [[nodiscard]] std::string_view HapticPresetName(HapticPreset preset);
 
 class Haptics {
-public:
+  public:
     static constexpr std::string_view kEnabledKey = "haptics.enabled";
 
     /// `prefs` must outlive this. With `probeDevice` false SDL is left alone (silent runs).
@@ -43,7 +43,7 @@ public:
     /// Told of every preset played, device or not.
     void SetListener(std::function<void(HapticPreset)> listener);
 
-private:
+  private:
     struct DeviceCloser {
         void operator()(_SDL_Haptic* device) const;
     };

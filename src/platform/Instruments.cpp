@@ -10,12 +10,13 @@ namespace {
 
 using synth::Buffer;
 
-constexpr float kEdgeFadeSeconds = 0.004f;  // long enough to avoid clicks, short enough to keep bite
+constexpr float kEdgeFadeSeconds =
+    0.004f;  // long enough to avoid clicks, short enough to keep bite
 constexpr float kTailLengthInDecays = 6.9f;  // exp(-6.9) ≈ -60 dB: the note has died out
 constexpr float kReferenceHz = 440.f;
 
 struct Partial {
-    float ratio;       // of the fundamental
+    float ratio;  // of the fundamental
     float gain;
     float decayScale;  // of the note's decay time constant
 };
@@ -52,20 +53,16 @@ Buffer Marimba(float frequencyHz, int sampleRate) {
     constexpr float kBaseDecay = 0.32f;
     constexpr float kPitchDecayExponent = 0.35f;
     constexpr float kAttack = 0.0015f;
-    constexpr std::array<Partial, 3> kPartials{{{1.f, 1.f, 1.f},
-                                                {3.93f, 0.22f, 0.22f},
-                                                {9.2f, 0.05f, 0.08f}}};
+    constexpr std::array<Partial, 3> kPartials{
+        {{1.f, 1.f, 1.f}, {3.93f, 0.22f, 0.22f}, {9.2f, 0.05f, 0.08f}}};
     const float decay = kBaseDecay * std::pow(kReferenceHz / frequencyHz, kPitchDecayExponent);
-    return StruckNote(frequencyHz, decay, kAttack, kPartials.data(), kPartials.size(),
-                      sampleRate);
+    return StruckNote(frequencyHz, decay, kAttack, kPartials.data(), kPartials.size(), sampleRate);
 }
 
 Buffer Bell(float frequencyHz, float decaySeconds, int sampleRate) {
     constexpr float kAttack = 0.002f;
-    constexpr std::array<Partial, 4> kPartials{{{1.f, 1.f, 1.f},
-                                                {2.76f, 0.35f, 0.55f},
-                                                {5.4f, 0.16f, 0.3f},
-                                                {8.93f, 0.07f, 0.18f}}};
+    constexpr std::array<Partial, 4> kPartials{
+        {{1.f, 1.f, 1.f}, {2.76f, 0.35f, 0.55f}, {5.4f, 0.16f, 0.3f}, {8.93f, 0.07f, 0.18f}}};
     return StruckNote(frequencyHz, decaySeconds, kAttack, kPartials.data(), kPartials.size(),
                       sampleRate);
 }
@@ -129,8 +126,9 @@ Buffer Brass(float frequencyHz, float seconds, int sampleRate) {
     constexpr float kOpenCutoffRatio = 6.f;
     const float total = seconds + kRelease;
     const synth::Envelope level{{0.f, 0.f}, {kAttack, 1.f}, {seconds, 0.85f}, {total, 0.f}};
-    const synth::Envelope brightness{
-        {0.f, kClosedCutoffRatio}, {kAttack * 1.5f, kOpenCutoffRatio}, {total, kClosedCutoffRatio * 2.f}};
+    const synth::Envelope brightness{{0.f, kClosedCutoffRatio},
+                                     {kAttack * 1.5f, kOpenCutoffRatio},
+                                     {total, kClosedCutoffRatio * 2.f}};
     synth::Oscillator a(synth::Wave::Saw, sampleRate);
     synth::Oscillator b(synth::Wave::Saw, sampleRate, 0.5f);
     synth::Oscillator vibrato(synth::Wave::Sine, sampleRate);

@@ -20,7 +20,9 @@ namespace {
 constexpr int kIndent = 2;
 constexpr mode_t kFileMode = 0644;
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Writes every byte, retrying short writes and interrupted calls.
 bool WriteAll(int fd, const std::string& text) {

@@ -10,7 +10,7 @@
 namespace platform {
 
 class JsonFile {
-public:
+  public:
     /// `logPrefix` names the owner in log lines ("Save", "Prefs").
     JsonFile(std::filesystem::path path, std::string logPrefix);
 
@@ -29,7 +29,7 @@ public:
     /// The temporary file a write goes through: NAME.tmp beside it.
     [[nodiscard]] std::filesystem::path TempPath() const;
 
-private:
+  private:
     void MoveAside(const std::string& reason) const;
     void LogError(const std::string& what) const;
 

@@ -15,12 +15,12 @@ namespace platform {
 namespace {
 
 constexpr int kRequestedRate = CueLibrary::kSampleRate;
-constexpr int kRequestedChannels = 2;     // stereo out; the cues are mono, played centred
-constexpr int kChunkFrames = 1024;        // ≈ 23 ms of latency at 44.1 kHz
-constexpr int kMixChannels = 24;          // simultaneous sounds, music and clip included
+constexpr int kRequestedChannels = 2;  // stereo out; the cues are mono, played centred
+constexpr int kChunkFrames = 1024;     // ≈ 23 ms of latency at 44.1 kHz
+constexpr int kMixChannels = 24;       // simultaneous sounds, music and clip included
 constexpr int kMusicChannel = 0;
 constexpr int kClipChannel = 1;
-constexpr int kReservedChannels = 2;      // music and clip never lend their channels to sounds
+constexpr int kReservedChannels = 2;  // music and clip never lend their channels to sounds
 constexpr int kLoopForever = -1;
 constexpr int kAnyFreeChannel = -1;
 
@@ -30,7 +30,9 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-void MixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void MixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 MixerDevice::MixerDevice(const CueLibrary& library) {
     open_ = Open();
@@ -64,8 +66,8 @@ bool MixerDevice::Open() {
     }
     subsystemStarted_ = true;
     if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kChunkFrames) != 0) {
-        engine::log::Warning(std::string("Audio: cannot open the audio device (") +
-                             Mix_GetError() + "); continuing silently");
+        engine::log::Warning(std::string("Audio: cannot open the audio device (") + Mix_GetError() +
+                             "); continuing silently");
         return false;
     }
     Uint16 format = 0;
@@ -87,9 +89,9 @@ MixerDevice::Cue MixerDevice::Convert(const synth::Buffer& samples) const {
     Cue cue;
     if (samples.empty()) return cue;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, CueLibrary::kSampleRate,
-                                        deviceFormat_, static_cast<Uint8>(deviceChannels_),
-                                        deviceRate_);
+    const int built =
+        SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, CueLibrary::kSampleRate, deviceFormat_,
+                          static_cast<Uint8>(deviceChannels_), deviceRate_);
     const std::size_t bytes = samples.size() * sizeof(float);
     if (built < 0) {
         engine::log::Warning(std::string("Audio: cannot convert a cue (") + SDL_GetError() + ")");

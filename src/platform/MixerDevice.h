@@ -14,7 +14,7 @@ struct Mix_Chunk;
 namespace platform {
 
 class MixerDevice {
-public:
+  public:
     /// Tries to open the default device; logs a warning and stays closed on failure.
     explicit MixerDevice(const CueLibrary& library);
     ~MixerDevice();
@@ -37,7 +37,7 @@ public:
     void SetSoundVolume(float volume);
     void SetMusicVolume(float volume);
 
-private:
+  private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

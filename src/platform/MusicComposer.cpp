@@ -14,8 +14,8 @@ namespace {
 
 using synth::Buffer;
 
-constexpr int kRest = -1000;         // a step without a note
-constexpr int kStepsPerBar = 8;      // eighth notes in 4/4
+constexpr int kRest = -1000;     // a step without a note
+constexpr int kStepsPerBar = 8;  // eighth notes in 4/4
 constexpr float kBeatsPerStep = 0.5f;
 constexpr float kSecondsPerMinute = 60.f;
 constexpr float kPeakDb = -3.f;
@@ -32,12 +32,12 @@ struct Plan {
     float bpm;
     std::vector<Bar> bars;
     Voice lead;
-    std::vector<int> melody;      // MIDI note or kRest per step over the whole loop; may be empty
-    std::vector<int> leadArp;     // chord-tone index per step, used when `melody` is empty
-    int leadOctave = 12;          // arpeggio lead shift above the chord, semitones
-    std::vector<int> comp;        // chord-tone index (or kRest) per step of each bar
+    std::vector<int> melody;   // MIDI note or kRest per step over the whole loop; may be empty
+    std::vector<int> leadArp;  // chord-tone index per step, used when `melody` is empty
+    int leadOctave = 12;       // arpeggio lead shift above the chord, semitones
+    std::vector<int> comp;     // chord-tone index (or kRest) per step of each bar
     Voice compVoice = Voice::Marimba;
-    std::vector<int> bass;        // offset from the bar's bass root (or kRest) per step
+    std::vector<int> bass;  // offset from the bar's bass root (or kRest) per step
     bool pad = false;
     bool shaker = false;
     bool kick = false;
@@ -51,12 +51,12 @@ struct Plan {
 
 // Renders notes into one loop buffer, caching note buffers (a loop repeats few pitches).
 class LoopTrack {
-public:
+  public:
     LoopTrack(const Plan& plan, int sampleRate)
         : sampleRate_(sampleRate),
           stepSeconds_(kBeatsPerStep * kSecondsPerMinute / plan.bpm),
-          out_(synth::SampleCount(stepSeconds_ * kStepsPerBar * static_cast<double>(plan.bars.size()),
-                                  sampleRate),
+          out_(synth::SampleCount(
+                   stepSeconds_ * kStepsPerBar * static_cast<double>(plan.bars.size()), sampleRate),
                0.f) {}
 
     void Note(Voice voice, int midi, std::size_t step, float steps, float gain) {
@@ -70,9 +70,10 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     void MixAt(const Buffer& sound, std::size_t step, float gain) {
-        const std::size_t offset = synth::SampleCount(static_cast<double>(step) * stepSeconds_, sampleRate_);
+        const std::size_t offset =
+            synth::SampleCount(static_cast<double>(step) * stepSeconds_, sampleRate_);
         synth::MixInto(out_, sound, offset, gain, true);
     }
 
@@ -85,13 +86,22 @@ private:
         constexpr float kBellDecay = 0.5f;
         Buffer note;
         switch (voice) {
-            case Voice::Marimba: note = instruments::Marimba(hz, sampleRate_); break;
-            case Voice::Bell: note = instruments::Bell(hz, kBellDecay, sampleRate_); break;
-            case Voice::Pluck:
-                note = instruments::PluckBass(hz, seconds, sampleRate_, static_cast<std::uint32_t>(midi));
+            case Voice::Marimba:
+                note = instruments::Marimba(hz, sampleRate_);
                 break;
-            case Voice::Brass: note = instruments::Brass(hz, seconds, sampleRate_); break;
-            case Voice::Pad: note = instruments::Pad(hz, seconds, sampleRate_); break;
+            case Voice::Bell:
+                note = instruments::Bell(hz, kBellDecay, sampleRate_);
+                break;
+            case Voice::Pluck:
+                note = instruments::PluckBass(hz, seconds, sampleRate_,
+                                              static_cast<std::uint32_t>(midi));
+                break;
+            case Voice::Brass:
+                note = instruments::Brass(hz, seconds, sampleRate_);
+                break;
+            case Voice::Pad:
+                note = instruments::Pad(hz, seconds, sampleRate_);
+                break;
         }
         return cache_.emplace(key, std::move(note)).first->second;
     }
@@ -173,11 +183,11 @@ Buffer ComposeBgm(int sampleRate) {
     plan.bpm = 120.f;
     plan.bars = {{36, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}},
                  {36, {60, 64, 67}}, {43, {59, 62, 67}}, {41, {60, 65, 69}}, {43, {59, 62, 67}}};
-    const int R = kRest;
-    plan.melody = {76, R,  79, 76, 72, R,  74, 76,  74, R,  71, 74, 79, R,  77, 74,
-                   72, R,  76, 72, 69, R,  71, 72,  77, 76, 74, 72, 74, R,  R,  R,
-                   76, R,  79, 76, 84, R,  79, 76,  74, R,  79, 74, 83, R,  79, 77,
-                   77, R,  81, 77, 76, R,  74, 72,  74, R,  71, 74, 67, R,  R,  R};
+    constexpr int R = kRest;  // short, so the tunes below read as rows of notes
+    plan.melody = {76, R, 79, 76, 72, R, 74, 76, 74, R,  71, 74, 79, R, 77, 74,
+                   72, R, 76, 72, 69, R, 71, 72, 77, 76, 74, 72, 74, R, R,  R,
+                   76, R, 79, 76, 84, R, 79, 76, 74, R,  79, 74, 83, R, 79, 77,
+                   77, R, 81, 77, 76, R, 74, 72, 74, R,  71, 74, 67, R, R,  R};
     plan.lead = Voice::Marimba;
     plan.comp = {R, 0, R, 1, R, 2, R, 1};
     plan.bass = {0, R, 12, 0, 0, R, 12, 7};
@@ -195,11 +205,10 @@ Buffer ComposeLobby(int sampleRate) {
     const Bar bb{34, {57, 58, 62, 65}};
     const Bar c{36, {55, 60, 64, 67}};
     plan.bars = {f, dm, bb, c, f, dm, bb, c};
-    const int R = kRest;
-    plan.melody = {81, R, R, R, 79, R, 77, R,  77, R, R, R, 74, R, R, R,
-                   74, R, R, R, 77, R, 74, R,  72, R, R, R, R,  R, R, R,
-                   81, R, R, R, 84, R, 81, R,  77, R, R, R, 74, R, 77, R,
-                   74, R, R, R, 72, R, 70, R,  72, R, R, R, R,  R, R, R};
+    constexpr int R = kRest;  // short, so the tunes below read as rows of notes
+    plan.melody = {81, R, R,  R, 79, R, 77, R, 77, R, R,  R, 74, R, R,  R, 74, R, R,  R, 77, R,
+                   74, R, 72, R, R,  R, R,  R, R,  R, 81, R, R,  R, 84, R, 81, R, 77, R, R,  R,
+                   74, R, 77, R, 74, R, R,  R, 72, R, 70, R, 72, R, R,  R, R,  R, R,  R};
     plan.lead = Voice::Bell;
     plan.leadGain = 0.35f;
     plan.comp = {0, R, 2, R, 1, R, 3, R};
@@ -211,12 +220,13 @@ Buffer ComposeLobby(int sampleRate) {
 }
 
 Buffer ComposeClip(std::size_t index, int sampleRate) {
-    const int R = kRest;
+    constexpr int R = kRest;  // short, so the tunes below read as rows of notes
     Plan plan{};
     switch (index % 5) {
         case 0:  // G  D  Em  C: bright marimba arpeggios
             plan.bpm = 112.f;
-            plan.bars = {{43, {55, 59, 62}}, {38, {54, 57, 62}}, {40, {55, 59, 64}}, {36, {55, 60, 64}}};
+            plan.bars = {
+                {43, {55, 59, 62}}, {38, {54, 57, 62}}, {40, {55, 59, 64}}, {36, {55, 60, 64}}};
             plan.lead = Voice::Marimba;
             plan.leadArp = {0, 1, 2, 3, 4, 3, 2, 1};
             plan.bass = {0, R, 0, 12, 0, R, 7, R};
@@ -224,7 +234,8 @@ Buffer ComposeClip(std::size_t index, int sampleRate) {
             break;
         case 1:  // Dm  Bb  F  C: bells and pad, unhurried
             plan.bpm = 96.f;
-            plan.bars = {{38, {57, 62, 65}}, {34, {58, 62, 65}}, {41, {57, 60, 65}}, {36, {55, 60, 64}}};
+            plan.bars = {
+                {38, {57, 62, 65}}, {34, {58, 62, 65}}, {41, {57, 60, 65}}, {36, {55, 60, 64}}};
             plan.lead = Voice::Bell;
             plan.leadArp = {3, R, 2, R, 4, R, 2, 1};
             plan.leadGain = 0.35f;
@@ -233,7 +244,8 @@ Buffer ComposeClip(std::size_t index, int sampleRate) {
             break;
         case 2:  // A  E  F#m  D: quick and bouncy
             plan.bpm = 126.f;
-            plan.bars = {{45, {57, 61, 64}}, {40, {56, 59, 64}}, {42, {57, 61, 66}}, {38, {57, 62, 66}}};
+            plan.bars = {
+                {45, {57, 61, 64}}, {40, {56, 59, 64}}, {42, {57, 61, 66}}, {38, {57, 62, 66}}};
             plan.lead = Voice::Marimba;
             plan.leadArp = {2, 4, 3, 4, 2, 4, 3, 5};
             plan.comp = {R, 0, R, 1, R, 0, R, 2};
@@ -243,7 +255,8 @@ Buffer ComposeClip(std::size_t index, int sampleRate) {
             break;
         case 3:  // Em  C  G  D: plucked arpeggios over a pad
             plan.bpm = 100.f;
-            plan.bars = {{40, {52, 55, 59}}, {36, {52, 55, 60}}, {43, {55, 59, 62}}, {38, {54, 57, 62}}};
+            plan.bars = {
+                {40, {52, 55, 59}}, {36, {52, 55, 60}}, {43, {55, 59, 62}}, {38, {54, 57, 62}}};
             plan.lead = Voice::Pluck;
             plan.leadArp = {0, 1, 2, 1, 3, 1, 2, 1};
             plan.leadOctave = 12;
@@ -253,7 +266,8 @@ Buffer ComposeClip(std::size_t index, int sampleRate) {
             break;
         default:  // Bb  F  Gm  Eb: marimba with bell answers
             plan.bpm = 116.f;
-            plan.bars = {{46, {58, 62, 65}}, {41, {57, 60, 65}}, {43, {58, 62, 67}}, {39, {58, 63, 67}}};
+            plan.bars = {
+                {46, {58, 62, 65}}, {41, {57, 60, 65}}, {43, {58, 62, 67}}, {39, {58, 63, 67}}};
             plan.lead = Voice::Marimba;
             plan.leadArp = {0, 2, 1, 2, 4, R, 3, R};
             plan.comp = {R, R, R, R, R, 4, R, 5};

@@ -7,7 +7,13 @@
 namespace platform {
 
 Preferences::Preferences(const std::filesystem::path& directory)
-    : file_(directory / kFileName, "Prefs"), values_(file_.Read()) {}
+    : file_(directory / kFileName, "Prefs"), values_(file_.Read()) {
+    instance_ = this;
+}
+
+Preferences::~Preferences() {
+    if (instance_ == this) instance_ = nullptr;
+}
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) const {
     const auto it = values_.find(key);
@@ -29,13 +35,17 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return it->get<std::string>();
 }
 
-void Preferences::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void Preferences::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, value);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);

@@ -17,11 +17,16 @@
 namespace platform {
 
 class Preferences {
-public:
+  public:
     static constexpr std::string_view kFileName = "prefs.json";
 
     /// Loads DIR/prefs.json; a missing or unreadable file starts empty (see JsonFile).
     explicit Preferences(const std::filesystem::path& directory);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    /// The app's store (the newest one made), null before the app has made one.
+    [[nodiscard]] static Preferences* Instance() { return instance_; }
 
     /// `fallback` when the key is absent; a key of the other type (or an integer outside
     /// int32) also reads as `fallback` and logs a warning, once per key.
@@ -41,7 +46,7 @@ public:
 
     [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
 
-private:
+  private:
     void WarnOnce(std::string_view key, std::string_view type) const;
     void Put(std::string_view key, nlohmann::json value);
 
@@ -49,6 +54,7 @@ private:
     nlohmann::json values_;
     bool dirty_ = false;
     mutable std::set<std::string, std::less<>> warnedKeys_;
+    static inline Preferences* instance_ = nullptr;
 };
 
 }  // namespace platform

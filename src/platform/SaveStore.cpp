@@ -15,7 +15,13 @@ constexpr std::string_view kDateTimeType = "datetime";
 }  // namespace
 
 SaveStore::SaveStore(const std::filesystem::path& directory)
-    : file_(directory / kFileName, "Save"), entries_(file_.Read()) {}
+    : file_(directory / kFileName, "Save"), entries_(file_.Read()) {
+    instance_ = this;
+}
+
+SaveStore::~SaveStore() {
+    if (instance_ == this) instance_ = nullptr;
+}
 
 std::int32_t SaveStore::GetInt(std::string_view key, std::int32_t fallback) const {
     const auto payload = Payload(key, kIntType);
@@ -50,15 +56,21 @@ engine::DateTime SaveStore::GetDateTime(std::string_view key, engine::DateTime f
     return *parsed;
 }
 
-void SaveStore::SetInt(std::string_view key, std::int32_t value) { Put(key, kIntType, value); }
+void SaveStore::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, kIntType, value);
+}
 
-void SaveStore::SetBool(std::string_view key, bool value) { Put(key, kBoolType, value); }
+void SaveStore::SetBool(std::string_view key, bool value) {
+    Put(key, kBoolType, value);
+}
 
 void SaveStore::SetDateTime(std::string_view key, engine::DateTime value) {
     Put(key, kDateTimeType, value.ToIso());
 }
 
-bool SaveStore::HasKey(std::string_view key) const { return entries_.contains(key); }
+bool SaveStore::HasKey(std::string_view key) const {
+    return entries_.contains(key);
+}
 
 void SaveStore::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);

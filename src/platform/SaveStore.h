@@ -22,11 +22,16 @@
 namespace platform {
 
 class SaveStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "save.json";
 
     /// Loads DIR/save.json; a missing or unreadable file starts empty (see JsonFile).
     explicit SaveStore(const std::filesystem::path& directory);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    /// The app's store (the newest one made), null before the app has made one.
+    [[nodiscard]] static SaveStore* Instance() { return instance_; }
 
     /// Each getter returns `fallback` when the key is absent. A key holding another type
     /// (or a malformed entry) also reads as `fallback` and logs a warning, once per key.
@@ -47,7 +52,7 @@ public:
 
     [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
 
-private:
+  private:
     // The entry's payload when it holds `type`; warns (once per key) when it does not.
     [[nodiscard]] std::optional<nlohmann::json> Payload(std::string_view key,
                                                         std::string_view type) const;
@@ -58,6 +63,7 @@ private:
     JsonFile file_;
     nlohmann::json entries_;
     mutable std::set<std::string, std::less<>> warnedKeys_;
+    static inline SaveStore* instance_ = nullptr;
 };
 
 }  // namespace platform

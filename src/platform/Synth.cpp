@@ -42,9 +42,13 @@ float MidiToHz(float note) {
     return kA4Hz * std::pow(2.f, (note - kA4Note) / kSemitonesPerOctave);
 }
 
-float DbToGain(float decibels) { return std::pow(10.f, decibels / kDbPerDecade); }
+float DbToGain(float decibels) {
+    return std::pow(10.f, decibels / kDbPerDecade);
+}
 
-float GainToDb(float gain) { return kDbPerDecade * std::log10(std::max(gain, 1e-9f)); }
+float GainToDb(float gain) {
+    return kDbPerDecade * std::log10(std::max(gain, 1e-9f));
+}
 
 float Noise::Next() {
     state_ ^= state_ << 13;
@@ -58,9 +62,15 @@ float Oscillator::Next(float frequencyHz) {
     const float dt = std::clamp(frequencyHz / sampleRate_, 0.f, 0.5f);
     float out = 0.f;
     switch (wave_) {
-        case Wave::Sine: out = std::sin(kTwoPi * phase_); break;
-        case Wave::Triangle: out = 1.f - 4.f * std::abs(phase_ - 0.5f); break;
-        case Wave::Saw: out = 2.f * phase_ - 1.f - PolyBlep(phase_, dt); break;
+        case Wave::Sine:
+            out = std::sin(kTwoPi * phase_);
+            break;
+        case Wave::Triangle:
+            out = 1.f - 4.f * std::abs(phase_ - 0.5f);
+            break;
+        case Wave::Saw:
+            out = 2.f * phase_ - 1.f - PolyBlep(phase_, dt);
+            break;
         case Wave::Square: {
             const float half = std::fmod(phase_ + 0.5f, 1.f);
             out = (phase_ < 0.5f ? 1.f : -1.f) + PolyBlep(phase_, dt) - PolyBlep(half, dt);

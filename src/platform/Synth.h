@@ -23,11 +23,11 @@ inline constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
 /// White noise in [-1, 1] from a small xorshift generator.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed == 0 ? 1u : seed) {}
     [[nodiscard]] float Next();
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -36,13 +36,13 @@ enum class Wave { Sine, Triangle, Saw, Square };
 /// A phase-accumulating oscillator whose frequency may change every sample. Saw and square
 /// are band-limited (polyBLEP) so that high notes do not alias into harshness.
 class Oscillator {
-public:
+  public:
     Oscillator(Wave wave, int sampleRate, float startPhase = 0.f)
         : wave_(wave), sampleRate_(static_cast<float>(sampleRate)), phase_(startPhase) {}
     /// Next sample at `frequencyHz`.
     [[nodiscard]] float Next(float frequencyHz);
 
-private:
+  private:
     Wave wave_;
     float sampleRate_;
     float phase_;  // 0..1
@@ -51,11 +51,11 @@ private:
 /// A fixed-frequency sine from a two-term recurrence: far cheaper than calling sin() every
 /// sample, which matters for the many partials of the music's struck notes.
 class SineResonator {
-public:
+  public:
     SineResonator(float frequencyHz, int sampleRate, float startPhase = 0.f);
     [[nodiscard]] float Next();
 
-private:
+  private:
     double coefficient_;
     double previous_;
     double beforePrevious_;
@@ -64,12 +64,12 @@ private:
 /// Piecewise-linear envelope through (time s, level) points; before the first point it holds
 /// the first level, after the last the last level.
 class Envelope {
-public:
+  public:
     Envelope(std::initializer_list<std::pair<float, float>> points) : points_(points) {}
     [[nodiscard]] float At(float seconds) const;
     [[nodiscard]] float Length() const { return points_.empty() ? 0.f : points_.back().first; }
 
-private:
+  private:
     std::vector<std::pair<float, float>> points_;
 };
 
@@ -80,7 +80,7 @@ private:
 /// State-variable filter (topology-preserving form): stable while its cutoff moves every
 /// sample, which sweeps need. One call gives all three responses.
 class StateVariableFilter {
-public:
+  public:
     struct Output {
         float low;
         float band;
@@ -90,7 +90,7 @@ public:
     /// `resonance` 0.5 (soft) .. 10 (ringing); cutoff is clamped below the Nyquist frequency.
     [[nodiscard]] Output Process(float input, float cutoffHz, float resonance);
 
-private:
+  private:
     float sampleRate_;
     float ic1_ = 0.f;
     float ic2_ = 0.f;
@@ -98,26 +98,26 @@ private:
 
 /// One-pole smoothing filter for gentle tone shaping and DC removal.
 class OnePole {
-public:
+  public:
     OnePole(int sampleRate, float cutoffHz);
     [[nodiscard]] float Lowpass(float input);
     [[nodiscard]] float Highpass(float input) { return input - Lowpass(input); }
 
-private:
+  private:
     float coefficient_;
     float state_ = 0.f;
 };
 
 /// Plucked string (Karplus-Strong): a noise burst circulating through a damped delay line.
 class PluckedString {
-public:
+  public:
     /// `brightness` 0..1 sets how much high end the pluck starts with; `damping` 0..1 how
     /// fast the tone dulls.
     PluckedString(int sampleRate, float frequencyHz, float brightness, float damping,
                   std::uint32_t seed);
     [[nodiscard]] float Next();
 
-private:
+  private:
     std::vector<float> line_;
     std::size_t index_ = 0;
     float damping_;

@@ -23,8 +23,8 @@ TEST(DateTimeParse, AcceptsRealCalendarTimesAndRoundTrips) {
     const ValidCase cases[] = {
         {"1970-01-01T00:00:00", 1970, 1, 1, 0, 0, 0},
         {"2026-12-23T10:00:00", 2026, 12, 23, 10, 0, 0},
-        {"2024-02-29T23:59:59", 2024, 2, 29, 23, 59, 59},  // leap year
-        {"2000-02-29T12:30:45", 2000, 2, 29, 12, 30, 45},  // divisible by 400: leap
+        {"2024-02-29T23:59:59", 2024, 2, 29, 23, 59, 59},   // leap year
+        {"2000-02-29T12:30:45", 2000, 2, 29, 12, 30, 45},   // divisible by 400: leap
         {"1969-12-31T23:59:59", 1969, 12, 31, 23, 59, 59},  // before the epoch
         {"2026-04-30T00:00:01", 2026, 4, 30, 0, 0, 1},
         {"0001-01-01T00:00:00", 1, 1, 1, 0, 0, 0},
@@ -49,17 +49,28 @@ TEST(DateTimeParse, AcceptsRealCalendarTimesAndRoundTrips) {
 
 TEST(DateTimeParse, RejectsImpossibleOrMalformedText) {
     const char* cases[] = {
-        "2023-02-29T00:00:00",   // not a leap year
-        "1900-02-29T00:00:00",   // century, not divisible by 400
-        "2026-04-31T00:00:00",   // April has 30 days
-        "2026-13-01T00:00:00",  "2026-00-10T00:00:00", "2026-01-00T00:00:00",
-        "2026-01-32T00:00:00",  "2026-01-01T24:00:00", "2026-01-01T23:60:00",
-        "2026-01-01T23:59:60",   // no leap seconds
-        "2026-1-01T00:00:00",   "2026-01-01 00:00:00", "2026/01/01T00:00:00",
+        "2023-02-29T00:00:00",  // not a leap year
+        "1900-02-29T00:00:00",  // century, not divisible by 400
+        "2026-04-31T00:00:00",  // April has 30 days
+        "2026-13-01T00:00:00",
+        "2026-00-10T00:00:00",
+        "2026-01-00T00:00:00",
+        "2026-01-32T00:00:00",
+        "2026-01-01T24:00:00",
+        "2026-01-01T23:60:00",
+        "2026-01-01T23:59:60",  // no leap seconds
+        "2026-1-01T00:00:00",
+        "2026-01-01 00:00:00",
+        "2026/01/01T00:00:00",
         "2026-01-01T00:00:00Z",  // no zones
-        "2026-01-01T00:00:00.5", "2026-01-01T00:00",   "2026-01-01",
-        "",                     "+026-01-01T00:00:00", "2026-01-01T0a:00:00",
-        " 2026-01-01T00:00:0",  "2026-01-01t00:00:00",
+        "2026-01-01T00:00:00.5",
+        "2026-01-01T00:00",
+        "2026-01-01",
+        "",
+        "+026-01-01T00:00:00",
+        "2026-01-01T0a:00:00",
+        " 2026-01-01T00:00:0",
+        "2026-01-01t00:00:00",
     };
     for (const char* text : cases) {
         EXPECT_FALSE(DateTime::ParseIso(text).has_value()) << '"' << text << '"';
@@ -70,6 +81,7 @@ TEST(DateTime, DayOfWeekCountsFromSunday) {
     const std::pair<const char*, int> cases[] = {
         {"1970-01-01T00:00:00", 4},  // Thursday
         {"1969-12-31T23:59:59", 3},  // Wednesday, before the epoch
+        {"1900-01-01T00:00:00", 1},  // Monday, long before
         {"2000-01-01T08:00:00", 6},  // Saturday
         {"2024-02-29T12:00:00", 4},  // Thursday
         {"2026-01-04T23:59:59", 0},  // Sunday
@@ -119,9 +131,9 @@ TEST(DateTime, LocalNowIsTheSystemsLocalWallClock) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ASSERT_NE(localtime_r(&now, &local), nullptr);
-    const auto expected = DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1,
-                                               local.tm_mday, local.tm_hour, local.tm_min,
-                                               std::min(local.tm_sec, 59));
+    const auto expected =
+        DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, std::min(local.tm_sec, 59));
     ASSERT_TRUE(expected.has_value());
     const std::int64_t drift =
         DateTime::LocalNow().SecondsSince1970() - expected->SecondsSince1970();

@@ -9,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Recorder.h"
 #include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
 
 namespace engine::test {
 namespace {
@@ -23,6 +24,7 @@ Routine NoteWaits(CallLog* log) {
 }
 
 TEST(FrameOrder, StepsThreeToElevenRunInTheirOrder) {
+    float eased = 0.f;  // tweened value, outlives the world
     CallLog log;  // outlives the world, whose end still calls back
     World world;
     world.scenes().Register(1, [&](World&) { log.Add("scene.Build"); });
@@ -48,6 +50,9 @@ TEST(FrameOrder, StepsThreeToElevenRunInTheirOrder) {
     (void)rec.StartCoroutine(NoteWaits(&log));
     rec.Invoke(
         "note", [&] { log.Add("invoke"); }, 0.f);
+    world.tweens()
+        .To([&] { return eased; }, [&](float v) { eased = v; }, 1.f, 1.f)
+        .OnUpdate([&] { log.Add("tween"); });
     rec.On(Callback::Update, [&] {
         world.Destroy(doomed);
         EXPECT_TRUE(world.scenes().LoadScene(1));
@@ -62,6 +67,7 @@ TEST(FrameOrder, StepsThreeToElevenRunInTheirOrder) {
                                  "a.Update",                              // 5
                                  "routine.NextFrame", "invoke",           // 6
                                  "a.LateUpdate",                          // 7
+                                 "tween",                                 // 8
                                  "draw",                                  // 9
                                  "routine.EndOfFrame",                    // 10
                                  "doomed.OnDisable", "doomed.OnDestroy",  // 11

@@ -141,7 +141,7 @@ TEST_F(TweenFixture, StartValueIsReadWhenTheDelayEnds) {
 struct LoopCase {
     LoopType type;
     int loops;
-    float at;  // seconds after the first step
+    float at;  // seconds played
     float expected;
     bool active;
 };
@@ -346,9 +346,10 @@ TEST_F(SequenceFixture, YoyoPlaysBackThroughTheChildren) {
 }
 
 TEST_F(SequenceFixture, KilledChildIsSkippedAndCompletingJumpsToTheEnd) {
+    Tween childX = Value(x, 1.f, 1.f);
     Tween childY = Value(y, 1.f, 1.f);
     Sequence s = tweens.CreateSequence();
-    s.Append(Value(x, 1.f, 1.f)).Join(childY).AppendCallback([&] { events.push_back("cb"); });
+    s.Append(childX).Join(childY).AppendCallback([&] { events.push_back("cb"); });
     s.OnComplete([&] { events.push_back("done"); });
     RunTo(0.5f);
     childY.Kill();
@@ -359,6 +360,7 @@ TEST_F(SequenceFixture, KilledChildIsSkippedAndCompletingJumpsToTheEnd) {
     EXPECT_FLOAT_EQ(x, 1.f);
     EXPECT_FLOAT_EQ(y, 0.5f);
     EXPECT_EQ(events, (std::vector<std::string>{"cb", "done"}));
+    EXPECT_FALSE(childX.IsActive());  // children end with their sequence
 }
 
 TEST_F(SequenceFixture, RefusesTweensThatCannotJoin) {

@@ -17,7 +17,7 @@ using testing::TestFolder;
 
 // Runs with and without an audio device (SDL's dummy driver): the behaviour is the same.
 class AudioManagerTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
     [[nodiscard]] std::unique_ptr<AudioManager> Make(Preferences& p) const {
@@ -73,7 +73,7 @@ TEST_P(AudioManagerTest, VolumesAreClampedToZeroToHundred) {
     }
 }
 
-TEST_P(AudioManagerTest, MuteAndVolumesSurviveARestart) {
+TEST_P(AudioManagerTest, MuteSurvivesARestartButVolumesStartFull) {
     {
         const auto audio = Make(prefs);
         EXPECT_FALSE(audio->IsSoundMuted());
@@ -89,17 +89,10 @@ TEST_P(AudioManagerTest, MuteAndVolumesSurviveARestart) {
     const auto audio = Make(reloaded);
     EXPECT_TRUE(audio->IsSoundMuted());
     EXPECT_FALSE(audio->IsMusicMuted());
-    EXPECT_EQ(audio->MusicVolume(), 30);
-    EXPECT_EQ(audio->SoundVolume(), 0);
-    EXPECT_EQ(reloaded.GetInt(AudioManager::kSoundMutedKey, -1), 1);
-}
-
-TEST_P(AudioManagerTest, HandEditedVolumesAreClampedOnLoad) {
-    prefs.SetInt(AudioManager::kSoundVolumeKey, 500);
-    prefs.SetInt(AudioManager::kMusicVolumeKey, -20);
-    const auto audio = Make(prefs);
+    // A pause may have dropped the sound to 0; the next start must not inherit that.
+    EXPECT_EQ(audio->MusicVolume(), 100);
     EXPECT_EQ(audio->SoundVolume(), 100);
-    EXPECT_EQ(audio->MusicVolume(), 0);
+    EXPECT_EQ(reloaded.GetInt(AudioManager::kSoundMutedKey, -1), 1);
 }
 
 TEST_P(AudioManagerTest, ListenerHearsEveryCueStartedEvenWhenMuted) {
@@ -168,9 +161,9 @@ TEST_P(AudioManagerTest, InstanceIsTheLiveManager) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceOrNot, AudioManagerTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("DummyDevice")
-                                               : std::string("NoDevice");
+                         [](const ::testing::TestParamInfo<bool>& device) {
+                             return device.param ? std::string("DummyDevice")
+                                                 : std::string("NoDevice");
                          });
 
 TEST(AudioCues, NamesFollowTheEnumOrder) {

@@ -13,7 +13,7 @@ namespace {
 
 using synth::Buffer;
 
-constexpr float kSilence = 1e-3f;          // -60 dBFS: an edge this quiet does not click
+constexpr float kSilence = 1e-3f;  // -60 dBFS: an edge this quiet does not click
 constexpr float kPeakToleranceDb = 0.05f;
 
 float LargestStep(const Buffer& buffer) {

@@ -14,7 +14,7 @@ using testing::TestFolder;
 using testing::WriteText;
 
 class JsonFileTest : public ::testing::Test {
-protected:
+  protected:
     TestFolder folder;
     JsonFile file{folder / "save.json", "Save"};
 };
@@ -68,7 +68,8 @@ TEST_F(JsonFileTest, UnusableFilesAreMovedAsideAndReadAsEmpty) {
         EXPECT_TRUE(read.empty());
         EXPECT_FALSE(std::filesystem::exists(file.path()));
         EXPECT_EQ(ReadText(file.CorruptPath()), c.content);
-        const auto errors = log.Find(Level::Error, {"Save: ", "save.json", c.reason, "save.json.corrupt"});
+        const auto errors =
+            log.Find(Level::Error, {"Save: ", "save.json", c.reason, "save.json.corrupt"});
         EXPECT_EQ(errors.size(), 1u);
     }
 }

@@ -18,7 +18,7 @@ const DateTime kChristmas = DateTime::ParseIso("2026-12-25T08:30:00").value();
 const DateTime kEpoch{};
 
 class SaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     [[nodiscard]] nlohmann::json OnDisk() const {
         return nlohmann::json::parse(ReadText(folder / "save.json"));
     }

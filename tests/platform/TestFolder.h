@@ -15,9 +15,10 @@ namespace platform::testing {
 
 /// A new empty folder under the system's temporary folder, removed with its contents.
 class TestFolder {
-public:
+  public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "chomp-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "chomp-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
                                                    : std::filesystem::path();
     }
@@ -41,7 +42,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -58,7 +59,7 @@ inline std::string ReadText(const std::filesystem::path& path) {
 
 /// Collects the log lines written while it lives.
 class LogCapture {
-public:
+  public:
     struct Line {
         engine::log::Level level;
         std::string text;
@@ -73,9 +74,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     /// Lines of `level` that contain every one of `parts`.
-    [[nodiscard]] std::vector<std::string> Find(engine::log::Level level,
-                                                std::initializer_list<std::string_view> parts =
-                                                    {}) const {
+    [[nodiscard]] std::vector<std::string> Find(
+        engine::log::Level level, std::initializer_list<std::string_view> parts = {}) const {
         std::vector<std::string> found;
         for (const Line& line : lines_) {
             if (line.level != level) continue;
@@ -86,7 +86,7 @@ public:
         return found;
     }
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 

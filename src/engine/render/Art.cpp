@@ -40,7 +40,10 @@ std::uint64_t NextVersion() {
 std::uint32_t Unpremultiply(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     if (a == 0) return 0;
-    auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>((c * 255 + a / 2) / a, 255); };
+    if (a == kChannel) return p;
+    auto channel = [a](std::uint32_t c) {
+        return std::min<std::uint32_t>((c * 255 + a / 2) / a, 255);
+    };
     return (a << 24) | (channel((p >> 16) & kChannel) << 16) | (channel((p >> 8) & kChannel) << 8) |
            channel(p & kChannel);
 }
@@ -121,7 +124,9 @@ SurfacePtr Art::PaintToSurface(int widthPx, int heightPx, const Painter& painter
     return out;
 }
 
-bool Art::Has(std::string_view name) { return Registry().contains(name); }
+bool Art::Has(std::string_view name) {
+    return Registry().contains(name);
+}
 
 std::optional<Vec2> Art::Size(std::string_view name) {
     const auto it = Registry().find(name);
@@ -135,7 +140,9 @@ std::vector<std::string> Art::Names() {
     return names;
 }
 
-void Art::Clear() { Registry().clear(); }
+void Art::Clear() {
+    Registry().clear();
+}
 
 SDL_Surface* Art::Surface(std::string_view name, bool grey) {
     const auto it = Registry().find(name);

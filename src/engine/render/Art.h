@@ -18,7 +18,7 @@
 namespace engine {
 
 class Art {
-public:
+  public:
     /// Paints into a transparent surface of w x h pixels (origin top-left, y down).
     using Painter = std::function<void(cairo_t*, double w, double h)>;
 
@@ -33,7 +33,8 @@ public:
 
     /// Paints at once into a new straight-alpha surface (for shapes made on the fly);
     /// null when the surface cannot be made.
-    [[nodiscard]] static SurfacePtr PaintToSurface(int widthPx, int heightPx, const Painter& painter);
+    [[nodiscard]] static SurfacePtr PaintToSurface(int widthPx, int heightPx,
+                                                   const Painter& painter);
 
     // For renderers.
     /// The painted picture with straight alpha (its greyscale variant when asked),

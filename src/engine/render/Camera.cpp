@@ -13,7 +13,9 @@ constexpr float kMinOrthographicSize = 1e-3f;  // a zero size would divide by ze
 
 Camera* Camera::main = nullptr;
 
-void Camera::OnEnable() { main = this; }
+void Camera::OnEnable() {
+    main = this;
+}
 
 void Camera::OnDisable() {
     if (main == this) main = nullptr;

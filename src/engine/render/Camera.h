@@ -8,7 +8,7 @@ namespace engine {
 /// World units are y up; screen positions are reference pixels (1080 x 1920, y down).
 /// The camera's rotation and scale are ignored.
 class Camera : public Component {
-public:
+  public:
     /// Half of the visible height in world units.
     float orthographicSize = 5.f;
     Color background = Color::Hex(0x7fbf6a);

@@ -11,15 +11,20 @@
 namespace engine {
 
 namespace {
-constexpr int kWhiteSidePx = 4;
 constexpr float kChannelMax = 255.f;
 constexpr const char* kGreySuffix = "\x01grey";
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * kChannelMax)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * kChannelMax));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(const Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 SDL_Rect Outward(const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));
@@ -70,7 +75,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
     if (style.source) src = Outward(*style.source);
     const SDL_Rect* srcPtr = style.source ? &src : nullptr;
     const SDL_FRect dst = ToSdl(dest);
-    const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    const int flip =
+        (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     if (style.rotation == 0.f && flip == 0) {
         SDL_RenderCopyF(sdl_, texture, srcPtr, &dst);
         return;
@@ -147,15 +153,6 @@ SDL_Texture* Renderer::UploadTexture(std::uint64_t id, SDL_Surface& surface) {
     if (it == uploads_.end()) it = uploads_.emplace(id, Upload{MakeTexture(surface), false}).first;
     it->second.used = true;
     return it->second.texture.get();
-}
-
-SDL_Texture* Renderer::WhiteTexture() {
-    if (white_) return white_.get();
-    SurfacePtr surface = MakeArgbSurface(kWhiteSidePx, kWhiteSidePx);
-    if (!surface) return nullptr;
-    SDL_FillRect(surface.get(), nullptr, 0xffffffffu);
-    white_ = MakeTexture(*surface);
-    return white_.get();
 }
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {

@@ -38,7 +38,7 @@ struct MeshVertex {
 /// (window) or a 1080 x 1920 target (headless). Textures it makes are destroyed with it,
 /// so it must go before the SDL renderer does.
 class Renderer {
-public:
+  public:
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -51,7 +51,8 @@ public:
     void Clear(Color color);
     void FillRect(const Rect& rect, Color color);
     void DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadStyle& style = {});
-    /// Draws a named Art picture; false (and one warning per name) when it is unknown.
+    /// Draws a named Art picture (its grey disabled variant when grey); false (and one
+    /// warning per name) when the name is unknown.
     bool DrawPicture(std::string_view name, const Rect& dest, const QuadStyle& style = {},
                      bool grey = false);
     /// Triangles (three vertices each) of a texture, or of plain colour when null.
@@ -65,12 +66,10 @@ public:
     /// Uploads a surface under a unique id (a new id for every new surface content); the
     /// texture is kept while the id is used at least once a frame.
     [[nodiscard]] SDL_Texture* UploadTexture(std::uint64_t id, SDL_Surface& surface);
-    /// A texture of plain white, for tinted meshes and shapes.
-    [[nodiscard]] SDL_Texture* WhiteTexture();
     /// A new id for UploadTexture, never used before in this process.
     [[nodiscard]] static std::uint64_t NewUploadId();
 
-private:
+  private:
     struct Upload {
         TexturePtr texture;
         bool used = false;
@@ -84,7 +83,6 @@ private:
     SDL_Renderer* sdl_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::uint64_t, Upload> uploads_;
-    TexturePtr white_;
     std::set<std::string, std::less<>> warned_;
 };
 

@@ -14,7 +14,7 @@ class Camera;
 /// size / pixelsPerUnit times the object's lossyScale (a negative scale mirrors it).
 /// Sprites draw in ascending sortingOrder, then in the order they were created.
 class SpriteRenderer : public Component {
-public:
+  public:
     /// Name of an Art picture; change it to swap the picture. Empty draws nothing.
     std::string picture;
     bool flipX = false;

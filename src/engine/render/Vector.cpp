@@ -10,8 +10,9 @@ namespace engine::vg {
 namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kCatmullRomDivisor = 6.0;
-constexpr int kBlurPasses = 3;          // three box passes approximate a gaussian
-constexpr double kBlurMarginFactor = 2.0;  // shadow margin in blur radii
+constexpr int kBlurPasses = 3;              // three box passes approximate a gaussian
+constexpr double kBlurMarginFactor = 2.0;   // shadow margin in blur radii
+constexpr double kBlurDownscaleFrom = 8.0;  // px of blur from which the mask is halved
 constexpr float kLightDesaturate = 0.2f;
 constexpr float kDarkSaturate = 0.35f;
 
@@ -49,8 +50,8 @@ Color FromHsl(Hsl c, float alpha) {
     if (c.s <= 1e-6f) return {c.l, c.l, c.l, alpha};
     const float q = c.l < 0.5f ? c.l * (1.f + c.s) : c.l + c.s - c.l * c.s;
     const float p = 2.f * c.l - q;
-    return {HueChannel(p, q, c.h + 1.f / 3.f), HueChannel(p, q, c.h), HueChannel(p, q, c.h - 1.f / 3.f),
-            alpha};
+    return {HueChannel(p, q, c.h + 1.f / 3.f), HueChannel(p, q, c.h),
+            HueChannel(p, q, c.h - 1.f / 3.f), alpha};
 }
 
 // One running-sum box pass over rows (step 1) or columns (step = stride) of an A8 image.
@@ -193,56 +194,88 @@ void FillOutlined(cairo_t* cr, Color fill, Color outline, double outlineWidth) {
     Stroke(cr, outline, outlineWidth);
 }
 
-void FillGradientOutlined(cairo_t* cr, double y0, double y1, Color top, Color bottom,
-                          Color outline, double outlineWidth) {
+void FillGradientOutlined(cairo_t* cr, double y0, double y1, Color top, Color bottom, Color outline,
+                          double outlineWidth) {
     VerticalGradient(cr, y0, y1, top, bottom);
     cairo_fill_preserve(cr);
     Stroke(cr, outline, outlineWidth);
 }
 
-void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& path, double dx, double dy,
-                double blurRadius, Color color) {
-    // Work in device pixels so the blur is the same whatever transform the painter uses.
-    cairo_save(cr);
+namespace {
+struct DeviceBox {
+    double left = 0.0, top = 0.0;
+    int w = 0, h = 0;
+};
+
+// The shape's bounds in device pixels, grown by a margin on every side.
+DeviceBox ShadowBox(cairo_t* cr, const std::function<void(cairo_t*)>& path, double margin) {
     cairo_new_path(cr);
     path(cr);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_new_path(cr);
-    double blurX = blurRadius, blurY = 0.0;
-    cairo_user_to_device_distance(cr, &blurX, &blurY);
-    const double blur = std::hypot(blurX, blurY);
-    cairo_user_to_device_distance(cr, &dx, &dy);
     double corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
     double lx = 1e30, ly = 1e30, hx = -1e30, hy = -1e30;
     for (auto& c : corners) {
         cairo_user_to_device(cr, &c[0], &c[1]);
-        lx = std::min(lx, c[0]), ly = std::min(ly, c[1]);
-        hx = std::max(hx, c[0]), hy = std::max(hy, c[1]);
+        lx = std::min(lx, c[0]);
+        ly = std::min(ly, c[1]);
+        hx = std::max(hx, c[0]);
+        hy = std::max(hy, c[1]);
     }
-    const double margin = std::ceil(blur * kBlurMarginFactor) + 1.0;
-    const double left = std::floor(lx - margin), top = std::floor(ly - margin);
-    const int w = static_cast<int>(std::ceil(hx + margin - left));
-    const int h = static_cast<int>(std::ceil(hy + margin - top));
-    if (w <= 0 || h <= 0) {
-        cairo_restore(cr);
-        return;
-    }
+    DeviceBox box{std::floor(lx - margin), std::floor(ly - margin), 0, 0};
+    box.w = static_cast<int>(std::ceil(hx + margin - box.left));
+    box.h = static_cast<int>(std::ceil(hy + margin - box.top));
+    return box;
+}
+
+// The shape filled into an alpha mask at 1/k of the device size, then blurred.
+CairoSurfacePtr BlurredMask(cairo_t* cr, const std::function<void(cairo_t*)>& path,
+                            const DeviceBox& box, double k, double blur) {
+    const int mw = static_cast<int>(std::ceil(box.w / k));
+    const int mh = static_cast<int>(std::ceil(box.h / k));
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    CairoSurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+    CairoSurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, mw, mh));
     {
         CairoPtr mc(cairo_create(mask.get()));
-        cairo_translate(mc.get(), -left, -top);
+        cairo_scale(mc.get(), 1.0 / k, 1.0 / k);
+        cairo_translate(mc.get(), -box.left, -box.top);
         cairo_transform(mc.get(), &m);
         path(mc.get());
         cairo_set_source_rgba(mc.get(), 0, 0, 0, 1);
         cairo_fill(mc.get());
     }
-    BlurA8(mask.get(), static_cast<int>(std::lround(blur)));
-    cairo_identity_matrix(cr);
-    SetColor(cr, color);
-    cairo_mask_surface(cr, mask.get(), left + dx, top + dy);
+    BlurA8(mask.get(), static_cast<int>(std::lround(blur / k)));
+    return mask;
+}
+}  // namespace
+
+void DropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& path, double dx, double dy,
+                double blurRadius, Color color) {
+    // Work in device pixels so the blur is the same whatever transform the painter uses.
+    cairo_save(cr);
+    double blurX = blurRadius, blurY = 0.0;
+    cairo_user_to_device_distance(cr, &blurX, &blurY);
+    const double blur = std::hypot(blurX, blurY);
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const DeviceBox box = ShadowBox(cr, path, std::ceil(blur * kBlurMarginFactor) + 1.0);
+    if (box.w > 0 && box.h > 0) {
+        // A wide blur hides detail anyway, so the mask is made and blurred at a reduced
+        // size and scaled back up smoothly.
+        const double k = blur >= 2.0 * kBlurDownscaleFrom ? 4.0
+                         : blur >= kBlurDownscaleFrom     ? 2.0
+                                                          : 1.0;
+        CairoSurfacePtr mask = BlurredMask(cr, path, box, k, blur);
+        cairo_identity_matrix(cr);
+        cairo_translate(cr, box.left + dx, box.top + dy);
+        cairo_scale(cr, k, k);
+        SetColor(cr, color);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask.get());
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+        cairo_mask(cr, pattern);
+        cairo_pattern_destroy(pattern);
+    }
     cairo_restore(cr);
 }
 

@@ -27,8 +27,8 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 /// tension 1 is the classic curve, lower is tighter.
 void Blob(cairo_t* cr, const std::vector<Vec2>& points, double tension = 1.0);
 /// A star with `points` tips; the first tip points at rotationDeg (-90 = straight up).
-void Star(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
-          int points = 5, double rotationDeg = -90.0);
+void Star(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points = 5,
+          double rotationDeg = -90.0);
 
 // --- paint sources ---
 void VerticalGradient(cairo_t* cr, double y0, double y1, Color top, Color bottom);
@@ -39,8 +39,8 @@ void Fill(cairo_t* cr, Color color);
 /// Fills, then strokes a bold outline (round joins) centred on the edge.
 void FillOutlined(cairo_t* cr, Color fill, Color outline, double outlineWidth);
 /// Fills with a vertical gradient between y0 and y1, then strokes the outline.
-void FillGradientOutlined(cairo_t* cr, double y0, double y1, Color top, Color bottom,
-                          Color outline, double outlineWidth);
+void FillGradientOutlined(cairo_t* cr, double y0, double y1, Color top, Color bottom, Color outline,
+                          double outlineWidth);
 void Stroke(cairo_t* cr, Color color, double width);
 
 /// A soft shadow of the shape that `path` builds, offset by (dx, dy) and blurred by about

@@ -35,7 +35,9 @@ void Button::OnPointerClick(const PointerData&) {
     Click();
 }
 
-void Button::OnDisable() { Release(); }
+void Button::OnDisable() {
+    Release();
+}
 
 void Button::Release() {
     if (!pressed_) return;

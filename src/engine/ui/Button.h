@@ -11,10 +11,12 @@ namespace engine {
 
 /// Its look is the Image (and Text) on its object and children. While pressed the object
 /// is scaled to 95 % about its pivot; when not interactable it is drawn in grey and
-/// ignores presses. A click runs the named operation (when not empty) through
-/// world().operations(), then every onClick action, in that order.
+/// ignores presses. A click is a press (taken while interactable) released on the same
+/// button; a press cut short by deactivating the button never clicks. A click runs the
+/// named operation (when not empty) through world().operations(), then every onClick
+/// action, in that order.
 class Button : public Selectable {
-public:
+  public:
     static constexpr float kPressedScale = 0.95f;
 
     std::string operation;
@@ -29,7 +31,7 @@ public:
     void OnPointerClick(const PointerData& pointer) override;
     void OnDisable() override;
 
-private:
+  private:
     void Release();
 
     bool pressed_ = false;

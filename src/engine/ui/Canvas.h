@@ -9,7 +9,7 @@ namespace engine {
 /// A canvas nested under another canvas draws as part of its parent's tree.
 /// On Awake the object gets a RectTransform stretched over the whole screen.
 class Canvas : public Component {
-public:
+  public:
     int sortOrder = 0;
 
     void Awake() override;

@@ -8,7 +8,7 @@ namespace engine {
 /// multiply). A subtree at alpha 0 counts as hidden: it neither draws nor takes pointer
 /// events. With blocksRaycasts false the subtree lets every pointer event through.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.f;
     bool blocksRaycasts = true;
 };

@@ -28,9 +28,15 @@ EventSystem& EventSystem::For(World& world) {
 void EventSystem::Dispatch(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
         switch (e.action) {
-            case PointerEvent::Action::Down: Down(e); break;
-            case PointerEvent::Action::Move: Move(e); break;
-            case PointerEvent::Action::Up: Up(e); break;
+            case PointerEvent::Action::Down:
+                Down(e);
+                break;
+            case PointerEvent::Action::Move:
+                Move(e);
+                break;
+            case PointerEvent::Action::Up:
+                Up(e);
+                break;
         }
     }
 }
@@ -60,7 +66,8 @@ void EventSystem::Down(const PointerEvent& e) {
 void EventSystem::Move(const PointerEvent& e) {
     const auto it = presses_.find(e.id);
     if (it == presses_.end()) return;
-    if (PointerHandler* h = Live(it->second)) h->OnDrag({e.id, e.position, it->second.pressPosition});
+    if (PointerHandler* h = Live(it->second))
+        h->OnDrag({e.id, e.position, it->second.pressPosition});
 }
 
 void EventSystem::Up(const PointerEvent& e) {

@@ -11,19 +11,21 @@
 namespace engine {
 
 class EventSystem : public Component {
-public:
+  public:
     static constexpr const char* kObjectName = "EventSystem";
 
     /// The world's event system, created (and kept across scene loads) when missing.
     [[nodiscard]] static EventSystem& For(World& world);
 
     void Dispatch(const std::vector<PointerEvent>& events);
-    [[nodiscard]] bool IsTaken(std::int64_t pointerId) const { return presses_.contains(pointerId); }
+    [[nodiscard]] bool IsTaken(std::int64_t pointerId) const {
+        return presses_.contains(pointerId);
+    }
 
-private:
+  private:
     struct Press {
-        std::uint64_t objectId = 0;      // 0: swallowed by an element without a handler
-        Component* handler = nullptr;    // checked against the object before every use
+        std::uint64_t objectId = 0;    // 0: swallowed by an element without a handler
+        Component* handler = nullptr;  // checked against the object before every use
         Vec2 pressPosition;
     };
     void Down(const PointerEvent& e);

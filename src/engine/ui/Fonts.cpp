@@ -27,6 +27,7 @@ struct FontState {
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontCloser>> open;
     std::set<int> failed;
     bool startedTtf = false;
+    std::uint64_t generation = 1;
 };
 
 FontState& State() {
@@ -49,10 +50,17 @@ void Fonts::SetDirectory(std::string directory) {
     FontState& s = State();
     s.open.clear();
     s.failed.clear();
+    s.generation++;
     s.directory = std::move(directory);
 }
 
-const std::string& Fonts::directory() { return State().directory; }
+const std::string& Fonts::directory() {
+    return State().directory;
+}
+
+std::uint64_t Fonts::generation() {
+    return State().generation;
+}
 
 TTF_Font* Fonts::Get(int pixelSize, int outlinePx) {
     FontState& s = State();
@@ -79,6 +87,7 @@ void Fonts::Shutdown() {
     FontState& s = State();
     s.open.clear();
     s.failed.clear();
+    s.generation++;
     if (s.startedTtf && TTF_WasInit() > 0) TTF_Quit();
     s.startedTtf = false;
 }

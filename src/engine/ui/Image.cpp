@@ -24,10 +24,14 @@ Rect FitAspect(const Rect& box, Vec2 content) {
 
 float StartAngle(int origin) {
     switch (origin) {
-        case fill_origin::kRadialRight: return 0.f;
-        case fill_origin::kRadialTop: return -0.5f * kPi;
-        case fill_origin::kRadialLeft: return kPi;
-        default: return 0.5f * kPi;  // bottom
+        case fill_origin::kRadialRight:
+            return 0.f;
+        case fill_origin::kRadialTop:
+            return -0.5f * kPi;
+        case fill_origin::kRadialLeft:
+            return kPi;
+        default:
+            return 0.5f * kPi;  // bottom
     }
 }
 

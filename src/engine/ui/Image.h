@@ -30,7 +30,7 @@ inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadia
 /// color with cornerRadius rounded corners (pixels; pictures ignore it). Under a widget
 /// that is not interactable it is drawn in grey.
 class Image : public Component {
-public:
+  public:
     Color color = Color::White();
     std::string picture;  // an Art name; empty = solid colour
     float cornerRadius = 0.f;
@@ -44,7 +44,7 @@ public:
 
     void Draw(Renderer& renderer, const UiState& state);
 
-private:
+  private:
     struct Source {
         SDL_Texture* texture = nullptr;  // null: plain colour
         Vec2 size;                       // texels

@@ -10,9 +10,12 @@ namespace engine {
 namespace {
 float Offset(LayoutAlign align, float free) {
     switch (align) {
-        case LayoutAlign::Center: return free * 0.5f;
-        case LayoutAlign::End: return free;
-        default: return 0.f;
+        case LayoutAlign::Center:
+            return free * 0.5f;
+        case LayoutAlign::End:
+            return free;
+        default:
+            return 0.f;
     }
 }
 }  // namespace
@@ -28,7 +31,8 @@ void LayoutGroup::Arrange() {
 
     std::vector<RectTransform*> items;
     for (GameObject* child : transform().children())
-        if (auto* rt = child->GetComponent<RectTransform>(); rt && child->activeSelf() && !child->destroyed())
+        if (auto* rt = child->GetComponent<RectTransform>();
+            rt && child->activeSelf() && !child->destroyed())
             items.push_back(rt);
     if (items.empty()) return;
 

@@ -20,7 +20,7 @@ struct LayoutPadding {
 /// and popup scales still work about their centres). Runs in LateUpdate and again just
 /// before drawing.
 class LayoutGroup : public Component {
-public:
+  public:
     LayoutAxis axis = LayoutAxis::Vertical;
     float spacing = 0.f;
     LayoutPadding padding;

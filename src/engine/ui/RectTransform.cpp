@@ -22,7 +22,9 @@ RectTransform::Space RectTransform::SpaceOf(const GameObject& object) {
     return {outer.origin + outer.scale.Scaled(topLeft), outer.scale.Scaled(k), size};
 }
 
-Rect RectTransform::rect() const { return RectOf(gameObject()); }
+Rect RectTransform::rect() const {
+    return RectOf(gameObject());
+}
 
 Rect RectTransform::RectOf(const GameObject& object) {
     const Space s = SpaceOf(object);
@@ -39,9 +41,13 @@ Rect RectTransform::RectOf(const GameObject& object) {
     return r;
 }
 
-Vec2 RectTransform::size() const { return SpaceOf(gameObject()).size; }
+Vec2 RectTransform::size() const {
+    return SpaceOf(gameObject()).size;
+}
 
-Vec2 RectTransform::scale() const { return SpaceOf(gameObject()).scale; }
+Vec2 RectTransform::scale() const {
+    return SpaceOf(gameObject()).scale;
+}
 
 void RectTransform::StretchToParent() {
     anchorMin = {0.f, 0.f};

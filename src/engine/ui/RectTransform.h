@@ -16,7 +16,7 @@ inline constexpr float kUiReferenceHeight = 1920.f;
 /// transform().localScale scales the box about the pivot, and applies to every child.
 /// A box without a parent box (a Canvas root) is the full 1080 x 1920 screen.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -8,7 +8,7 @@ namespace engine {
 /// A widget that is not interactable still takes (and swallows) the pointer but does
 /// nothing with it, and its whole subtree is drawn in grey.
 class Selectable : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
 };
 

@@ -32,11 +32,17 @@ float Slider::normalizedValue() const {
     return std::abs(range) < 1e-9f ? 0.f : Clamp01((value_ - minValue) / range);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(Lerp(minValue, maxValue, Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Lerp(minValue, maxValue, Clamp01(t)));
+}
 
-void Slider::OnPointerDown(const PointerData& pointer) { SetFromPointer(pointer); }
+void Slider::OnPointerDown(const PointerData& pointer) {
+    SetFromPointer(pointer);
+}
 
-void Slider::OnDrag(const PointerData& pointer) { SetFromPointer(pointer); }
+void Slider::OnDrag(const PointerData& pointer) {
+    SetFromPointer(pointer);
+}
 
 void Slider::SetFromPointer(const PointerData& pointer) {
     if (!interactable) return;

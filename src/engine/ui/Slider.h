@@ -13,7 +13,7 @@ class RectTransform;
 /// stretched from the left to the value and the handle box is anchored at the value;
 /// both are optional and must be objects under the slider.
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0.f;
     float maxValue = 1.f;
     bool wholeNumbers = false;
@@ -33,7 +33,7 @@ public:
     void OnDrag(const PointerData& pointer) override;
     void LateUpdate() override;
 
-private:
+  private:
     [[nodiscard]] float Constrain(float value) const;
     void SetFromPointer(const PointerData& pointer);
     void UpdateVisuals() const;

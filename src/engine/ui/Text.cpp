@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
 
@@ -15,7 +16,8 @@ Text::Key Text::CurrentKey() const {
             color.WithAlpha(1.f),
             outlineColor,
             horizontalAlign,
-            RectTransform::SpaceOf(gameObject()).size};
+            RectTransform::SpaceOf(gameObject()).size,
+            Fonts::generation()};
 }
 
 void Text::Refresh() {
@@ -25,7 +27,8 @@ void Text::Refresh() {
     built_ = true;
     surface_.reset();
     layout_ = {};
-    const TextStyle style{fontSize, minFontSize, outlineWidth, color, outlineColor, horizontalAlign};
+    const TextStyle style{fontSize, minFontSize,  outlineWidth,
+                          color,    outlineColor, horizontalAlign};
     const auto layout = FitText(text, style, key_.box);
     if (!layout) return;
     layout_ = *layout;

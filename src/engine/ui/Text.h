@@ -18,8 +18,8 @@ struct UiState;
 /// minFontSize. The painted label is cached and re-made only when the text, size,
 /// colour (alpha excluded: fades cost nothing), outline or box size change.
 class Text : public Component {
-public:
-    std::string text;  // UTF-8; '\n' starts a new line
+  public:
+    std::string text;   // UTF-8; '\n' starts a new line
     int fontSize = 48;  // pixels
     int minFontSize = 12;
     Color color = Color::White();
@@ -33,13 +33,14 @@ public:
     /// The font size after fitting the current box (0 when nothing is drawn).
     [[nodiscard]] int fittedFontSize();
 
-private:
+  private:
     struct Key {
         std::string text;
         int fontSize = 0, minFontSize = 0, outlineWidth = 0;
         Color rgb, outline;
         HorizontalAlign align = HorizontalAlign::Center;
         Vec2 box;
+        std::uint64_t fonts = 0;
         bool operator==(const Key&) const = default;
     };
     [[nodiscard]] Key CurrentKey() const;

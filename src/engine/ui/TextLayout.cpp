@@ -61,8 +61,10 @@ void WrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth,
 void BlendOver(SDL_Surface& src, SDL_Surface& dst, int dx, int dy) {
     if (SDL_MUSTLOCK(&src)) SDL_LockSurface(&src);
     for (int y = std::max(0, -dy); y < src.h && y + dy < dst.h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + y * src.pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + (y + dy) * dst.pitch);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + y * src.pitch);
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + (y + dy) * dst.pitch);
         for (int x = std::max(0, -dx); x < src.w && x + dx < dst.w; ++x) {
             const Uint32 s = in[x];
             const float sa = static_cast<float>(s >> 24) / kChannelMax;
@@ -93,8 +95,8 @@ struct Attempt {
     bool fits = false;
 };
 
-std::optional<Attempt> TryLayout(const std::vector<std::string>& paragraphs, int size,
-                                 int outline, Vec2 box, bool wrap) {
+std::optional<Attempt> TryLayout(const std::vector<std::string>& paragraphs, int size, int outline,
+                                 Vec2 box, bool wrap) {
     TTF_Font* font = Fonts::Get(size);
     if (!font) return std::nullopt;
     const auto pad = static_cast<float>(2 * outline);

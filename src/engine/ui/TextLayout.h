@@ -14,9 +14,9 @@ enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-    int fontSize = 48;       // pixels
-    int minFontSize = 12;    // the fit never shrinks below this
-    int outlineWidth = 0;    // pixels around every glyph
+    int fontSize = 48;     // pixels
+    int minFontSize = 12;  // the fit never shrinks below this
+    int outlineWidth = 0;  // pixels around every glyph
     Color color = Color::White();
     Color outlineColor = Color::Black();
     HorizontalAlign align = HorizontalAlign::Center;

@@ -34,7 +34,8 @@ GameObject* RaycastUi(const World& world, Vec2 point) {
     GameObject* top = nullptr;
     VisitUi(world, [&](GameObject& object, const UiState& state) {
         if (!state.blocksRaycasts || !IsRaycastTarget(object)) return;
-        if (RectTransform::RectOf(object).Contains(point)) top = &object;  // later in draw order is on top
+        if (RectTransform::RectOf(object).Contains(point))
+            top = &object;  // later in draw order is on top
     });
     return top;
 }

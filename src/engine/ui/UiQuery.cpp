@@ -36,7 +36,8 @@ std::string LabelOf(const GameObject& o) {
 
 UiElementInfo Describe(const GameObject& o, const UiState& state) {
     UiElementInfo info{o.name(), KindOf(o), {}, false, RectTransform::RectOf(o)};
-    if (info.kind == "text" || info.kind == "button" || info.kind == "slider") info.text = LabelOf(o);
+    if (info.kind == "text" || info.kind == "button" || info.kind == "slider")
+        info.text = LabelOf(o);
     if (const Selectable* widget = Enabled<Selectable>(o))
         info.interactable = widget->interactable && state.blocksRaycasts && !state.greyed;
     return info;

@@ -11,9 +11,9 @@ class Canvas;
 
 /// What a UI object inherits from the objects above it.
 struct UiState {
-    float alpha = 1.f;            // product of the CanvasGroup alphas
-    bool blocksRaycasts = true;   // false under a CanvasGroup that lets events through
-    bool greyed = false;          // under (or on) a widget that is not interactable
+    float alpha = 1.f;           // product of the CanvasGroup alphas
+    bool blocksRaycasts = true;  // false under a CanvasGroup that lets events through
+    bool greyed = false;         // under (or on) a widget that is not interactable
 };
 
 /// Active, enabled canvases with no canvas above them, in draw order (sortOrder, then

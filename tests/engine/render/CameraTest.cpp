@@ -19,11 +19,11 @@ TEST(CameraTest, MapsWorldToScreenAndBack) {
         Vec2 screen;
     };
     const Case cases[] = {
-        {{2.f, -1.f}, {540.f, 960.f}},         // the view centre
-        {{3.f, -1.f}, {660.f, 960.f}},         // right is right
-        {{2.f, 0.f}, {540.f, 840.f}},          // world up is screen up
-        {{2.f, 7.f}, {540.f, 0.f}},            // top edge: centre + size
-        {{-2.5f, -9.f}, {0.f, 1920.f}},        // bottom-left corner
+        {{2.f, -1.f}, {540.f, 960.f}},   // the view centre
+        {{3.f, -1.f}, {660.f, 960.f}},   // right is right
+        {{2.f, 0.f}, {540.f, 840.f}},    // world up is screen up
+        {{2.f, 7.f}, {540.f, 0.f}},      // top edge: centre + size
+        {{-2.5f, -9.f}, {0.f, 1920.f}},  // bottom-left corner
     };
     for (const Case& c : cases) {
         const Vec2 s = camera.WorldToScreen(c.world);

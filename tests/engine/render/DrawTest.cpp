@@ -26,7 +26,7 @@ const Color kRed = Color::Hex(0xff0000);
 const Color kBlue = Color::Hex(0x0000ff);
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(target.ok()) << SDL_GetError();
         auto square = [](Color c) {
@@ -93,6 +93,12 @@ TEST_F(DrawTest, SpritesScaleFlipAndSwapPictures) {
     s.transform().localScale = {-2.f, 2.f};  // a negative scale mirrors too
     EXPECT_TRUE(Near(Draw(460, 960), kBlue));
     EXPECT_TRUE(Near(target.Pixel(620, 960), kRed));
+    s.transform().localScale = {1.f, 1.f};
+    s.transform().localRotation = 90.f;  // counter-clockwise: the left (red) half goes down
+    EXPECT_TRUE(Near(Draw(540, 990), kRed));
+    EXPECT_TRUE(Near(target.Pixel(540, 930), kBlue));
+    s.transform().localRotation = 0.f;
+    s.transform().localScale = {-2.f, 2.f};
     s.picture = "test_blue";
     EXPECT_TRUE(Near(Draw(460, 960), kBlue));
     EXPECT_TRUE(Near(target.Pixel(620, 960), kBlue));
@@ -167,6 +173,21 @@ TEST_F(DrawTest, TextPaintsGlyphsInsideItsBox) {
     EXPECT_TRUE(Near(target.Pixel(540, 600), kBackground));
 }
 
+TEST_F(DrawTest, ClipRectCutsLaterDraws) {
+    Renderer& r = target.renderer();
+    r.BeginFrame();
+    r.Clear(kBackground);
+    r.SetClip(Rect{0, 0, 100, 100});
+    r.FillRect({0, 0, 200, 200}, kRed);
+    EXPECT_TRUE(Near(target.Pixel(50, 50), kRed));
+    EXPECT_TRUE(Near(target.Pixel(150, 150), kBackground));
+    r.SetClip(std::nullopt);
+    r.FillRect({0, 0, 200, 200}, kBlue.WithAlpha(0.f));  // fully transparent: no change
+    EXPECT_TRUE(Near(target.Pixel(150, 150), kBackground));
+    r.FillRect({0, 0, 200, 200}, kBlue);
+    EXPECT_TRUE(Near(target.Pixel(150, 150), kBlue));
+}
+
 TEST_F(DrawTest, ScreenshotWritesAPng) {
     Sprite("test_red", {0, 0});
     DrawFrame(world, target.renderer());
@@ -180,7 +201,8 @@ TEST_F(DrawTest, ScreenshotWritesAPng) {
     EXPECT_EQ(loaded->h, 1920);
     Uint8 r = 0, g = 0, b = 0;
     SurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB888, 0));
-    SDL_GetRGB(static_cast<const Uint32*>(rgb->pixels)[960 * rgb->pitch / 4 + 540], rgb->format, &r, &g, &b);
+    SDL_GetRGB(static_cast<const Uint32*>(rgb->pixels)[960 * rgb->pitch / 4 + 540], rgb->format, &r,
+               &g, &b);
     EXPECT_EQ(r, 255);
     EXPECT_EQ(b, 0);
     std::filesystem::remove_all(dir);

@@ -11,7 +11,7 @@
 namespace engine::testing {
 
 class OffscreenTarget {
-public:
+  public:
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1920;
 
@@ -40,7 +40,7 @@ public:
         return {f(r), f(g), f(b), f(a)};
     }
 
-private:
+  private:
     SurfacePtr surface_;
     SDL_Renderer* sdl_;
     std::unique_ptr<Renderer> renderer_;

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class LayoutGroupTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     testing::UiTestScene scene{world};
     GameObject& canvas = scene.MakeCanvas();

@@ -16,7 +16,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 }
 
 class RectTransformTest : public ::testing::Test {
-protected:
+  protected:
     RectTransform& Box(GameObject& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
                        Vec2 position, Vec2 sizeDelta) {
         GameObject& o = world.CreateObject("box", &parent);
@@ -52,14 +52,34 @@ TEST_F(RectTransformTest, ResolvesAnchorsPivotAndOffsetsInTheRoot) {
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 50}, {490, 935, 100, 50}},
         {"top-left corner", {0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}, {20, 30, 100, 50}},
-        {"y grows down", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {100, 50},
+        {"y grows down",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 100},
+         {100, 50},
          {490, 1035, 100, 50}},
-        {"bottom-right pivot", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100},
+        {"bottom-right pivot",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {200, 100},
          {870, 1810, 200, 100}},
-        {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, -100},
+        {"stretch with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {},
+         {-40, -100},
          {20, 50, 1040, 1820}},
         {"top strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 80}, {0, 10, 1080, 80}},
-        {"pivot offsets a point anchor", {0.5f, 0}, {0.5f, 0}, {0, 1}, {}, {100, 40},
+        {"pivot offsets a point anchor",
+         {0.5f, 0},
+         {0.5f, 0},
+         {0, 1},
+         {},
+         {100, 40},
          {540, -40, 100, 40}},
     };
     for (const Case& c : cases) {

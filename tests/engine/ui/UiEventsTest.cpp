@@ -14,7 +14,7 @@ namespace {
 using Action = PointerEvent::Action;
 
 class UiEventsTest : public ::testing::Test {
-protected:
+  protected:
     void Send(Action action, Vec2 at, std::int64_t id = 0) {
         DispatchPointer(world, {{action, id, at}});
     }
@@ -77,8 +77,10 @@ TEST_F(UiEventsTest, APanelBlocksTheButtonUnderIt) {
     const Hide hides[] = {
         {"inactive", [&] { panel.SetActive(false); }, [&] { panel.SetActive(true); }},
         {"alpha 0", [&] { group.alpha = 0.f; }, [&] { group.alpha = 1.f; }},
-        {"no raycasts", [&] { group.blocksRaycasts = false; }, [&] { group.blocksRaycasts = true; }},
-        {"not a target", [&] { image->raycastTarget = false; }, [&] { image->raycastTarget = true; }},
+        {"no raycasts", [&] { group.blocksRaycasts = false; },
+         [&] { group.blocksRaycasts = true; }},
+        {"not a target", [&] { image->raycastTarget = false; },
+         [&] { image->raycastTarget = true; }},
         {"image disabled", [&] { image->SetEnabled(false); }, [&] { image->SetEnabled(true); }},
     };
     int expected = 0;
@@ -120,7 +122,8 @@ TEST_F(UiEventsTest, PressShrinksTheButtonUntilRelease) {
     Button& a = scene.MakeButton(canvas, "A", {100, 100, 200, 100}, clicksA);
     a.transform().localScale = {2.f, 2.f};
     Send(Action::Down, {200, 150});
-    EXPECT_EQ(a.transform().localScale, (Vec2{2.f * Button::kPressedScale, 2.f * Button::kPressedScale}));
+    EXPECT_EQ(a.transform().localScale,
+              (Vec2{2.f * Button::kPressedScale, 2.f * Button::kPressedScale}));
     Send(Action::Up, {1000, 1000});
     EXPECT_EQ(a.transform().localScale, (Vec2{2.f, 2.f}));
 

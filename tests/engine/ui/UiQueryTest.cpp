@@ -17,7 +17,8 @@ TEST(UiQueryTest, ListsVisibleNamedElementsWithKindsTextsAndState) {
     GameObject& popup = scene.MakePanel(canvas, "Popup1_Pause", {100, 100, 800, 800});
     int clicks = 0;
     Button& resume = scene.MakeButton(popup, "Resume", {200, 600, 300, 100}, clicks);
-    scene.MakeBox(resume.gameObject(), "Label", {0, 0, 300, 100}).AddComponent<Text>().text = "RESUME";
+    scene.MakeBox(resume.gameObject(), "Label", {0, 0, 300, 100}).AddComponent<Text>().text =
+        "RESUME";
     Button& off = scene.MakeButton(popup, "WatchAdsBomb", {550, 600, 300, 100}, clicks);
     off.interactable = false;
     scene.MakePanel(popup, "Icon", {120, 120, 50, 50});

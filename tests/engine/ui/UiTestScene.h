@@ -12,7 +12,7 @@
 namespace engine::testing {
 
 class UiTestScene {
-public:
+  public:
     explicit UiTestScene(World& world) : world_(world) {}
 
     GameObject& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
@@ -41,7 +41,7 @@ public:
         return b;
     }
 
-private:
+  private:
     World& world_;
 };
 

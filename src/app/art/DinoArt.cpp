@@ -1,0 +1,34 @@
+#include "app/art/DinoArt.h"
+
+#include <string>
+
+#include "app/art/DinoGlow.h"
+#include "app/art/DinoPainter.h"
+#include "app/art/DinoRoster.h"
+#include "engine/render/Art.h"
+
+namespace app {
+
+void DefineDinoArt() {
+    using namespace dino;
+    for (int level = 0; level < kDinoLevels; ++level) {
+        const DinoRecipe& recipe = RecipeForLevel(level);
+        const std::string base = "dino_" + std::to_string(level);
+        engine::Art::Define(base, kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
+            PaintDino(cr, recipe, DinoPose::Standing(recipe));
+        });
+        for (int frame = 0; frame < kWalkFrames; ++frame) {
+            engine::Art::Define(base + "_walk" + std::to_string(frame), kCanvasPx, kCanvasPx,
+                                [&recipe, frame](cairo_t* cr, double, double) {
+                                    PaintDino(cr, recipe, DinoPose::Walk(recipe, frame));
+                                });
+        }
+        engine::Art::Define(base + "_glow", kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
+            PaintGlow(cr, kCanvasPx, kCanvasPx, [&recipe](cairo_t* c) {
+                PaintDino(c, recipe, DinoPose::Standing(recipe));
+            });
+        });
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include "app/art/DinoRoster.h"
+
+#include <algorithm>
+#include <array>
+
+namespace app::dino {
+
+namespace {
+using engine::Color;
+using F = Feature;
+using H = HeadShape;
+
+constexpr Color C(std::uint32_t rgb) { return Color::Hex(rgb); }
+
+// Positions are canvas pixels (320 x 320, ground at y 300); the game scales each level.
+const std::array<DinoRecipe, kDinoLevels>& Roster() {
+    static const std::array<DinoRecipe, kDinoLevels> roster{{
+        {.species = "Compsognathus", .stance = Stance::Biped,
+         .colours = {C(0x9be33a), C(0xfff1c4), C(0xff9a8a), C(0x74bf2c)},
+         .body = {{160, 200}, 52, 40, -12, 0}, .tail = {{28, 168}, 30, -10},
+         .neck = {26, 22, 6}, .head = {H::Round, {240, 128}, 104, 90, 0, 0.3f},
+         .hind = {{150, 218}, 26, 10, 36}, .fore = {}, .arm = {{196, 212}, 34, 7},
+         .menace = 0.f, .features = F::Spots | F::Cheeks},
+        {.species = "Microraptor", .stance = Stance::Biped,
+         .colours = {C(0x5cc2f2), C(0xdff4ff), C(0x3a6fd8), C(0x9fe3ff)},
+         .body = {{165, 190}, 56, 36, -8, 0}, .tail = {{44, 150}, 26, 0},
+         .neck = {22, 18, 10}, .head = {H::Long, {245, 120}, 90, 64, 0, 0.3f},
+         .hind = {{160, 205}, 24, 9, 34}, .fore = {}, .arm = {{200, 190}, 60, 7},
+         .menace = 0.1f, .features = F::Feathers | F::Cheeks},
+        {.species = "Velociraptor", .stance = Stance::Biped,
+         .colours = {C(0xe2b56a), C(0xfbe6bf), C(0xfff4e0), C(0x8a5a2b)},
+         .body = {{160, 185}, 64, 38, -6, 0}, .tail = {{28, 140}, 28, 6},
+         .neck = {24, 20, 12}, .head = {H::Long, {250, 125}, 100, 62, 4, 0.26f},
+         .hind = {{150, 205}, 28, 10, 40}, .fore = {}, .arm = {{205, 195}, 44, 7},
+         .menace = 0.25f, .features = F::SickleClaw | F::Stripes | F::Teeth},
+        {.species = "Dilophosaurus", .stance = Stance::Biped,
+         .colours = {C(0xf5cf3a), C(0xfff2b8), C(0xe5473a), C(0xd99a20)},
+         .body = {{150, 185}, 66, 44, -10, 0}, .tail = {{26, 150}, 32, 0},
+         .neck = {26, 22, 12}, .head = {H::Long, {248, 114}, 100, 64, 0, 0.25f},
+         .hind = {{140, 208}, 30, 11, 40}, .fore = {}, .arm = {{198, 200}, 42, 7},
+         .menace = 0.3f, .features = F::TwinCrest | F::NeckFrill | F::Teeth},
+        {.species = "Gallimimus", .stance = Stance::Biped,
+         .colours = {C(0xffb48a), C(0xffe6d2), C(0xf7d06a), C(0xe98a62)},
+         .body = {{150, 160}, 60, 38, -8, 0}, .tail = {{26, 130}, 26, 0},
+         .neck = {22, 14, 10}, .head = {H::Beak, {248, 70}, 72, 48, 0, 0.3f},
+         .hind = {{145, 178}, 27, 9, 36}, .fore = {}, .arm = {{195, 175}, 40, 6},
+         .menace = 0.15f, .features = F::None},
+        {.species = "Pachycephalosaurus", .stance = Stance::Biped,
+         .colours = {C(0x9b7be0), C(0xe6dcff), C(0xd6c6ff), C(0x7a5cc4)},
+         .body = {{150, 190}, 68, 50, -14, 0}, .tail = {{26, 165}, 34, 0},
+         .neck = {30, 28, 4}, .head = {H::Round, {238, 122}, 92, 74, 5, 0.24f},
+         .hind = {{140, 212}, 32, 12, 40}, .fore = {}, .arm = {{200, 210}, 36, 8},
+         .menace = 0.3f, .features = F::Dome},
+        {.species = "Protoceratops", .stance = Stance::Quadruped,
+         .colours = {C(0x9aa641), C(0xe9ebb5), C(0xd8b85a), C(0x6f7a2c)},
+         .body = {{150, 205}, 85, 52, 4, 10}, .tail = {{28, 200}, 36, -10},
+         .neck = {34, 30, 0}, .head = {H::Parrot, {248, 190}, 90, 72, 6, 0.22f},
+         .hind = {{100, 225}, 30, 18, 26}, .fore = {{205, 235}, 24, 16, 22}, .arm = {},
+         .menace = 0.35f, .features = F::SmallFrill},
+        {.species = "Parasaurolophus", .stance = Stance::Biped,
+         .colours = {C(0xf59a3a), C(0xffe0b5), C(0xd2542a), C(0xc76e1e)},
+         .body = {{150, 190}, 70, 48, -14, 0}, .tail = {{26, 170}, 34, -6},
+         .neck = {26, 22, 14}, .head = {H::Duck, {236, 122}, 86, 58, 10, 0.26f},
+         .hind = {{142, 212}, 34, 13, 42}, .fore = {}, .arm = {{200, 215}, 40, 8},
+         .menace = 0.4f, .features = F::TubeCrest},
+        {.species = "Stegosaurus", .stance = Stance::Quadruped,
+         .colours = {C(0x58b368), C(0xd8f0c6), C(0xe04a3a), C(0x3d8a4e)},
+         .body = {{160, 200}, 96, 58, 6, 16}, .tail = {{28, 180}, 40, -30},
+         .neck = {30, 20, 10}, .head = {H::Long, {276, 225}, 60, 42, 14, 0.3f},
+         .hind = {{110, 218}, 34, 20, 30}, .fore = {{222, 236}, 24, 17, 24}, .arm = {},
+         .menace = 0.45f, .features = F::BackPlates | F::TailSpikes},
+        {.species = "Ankylosaurus", .stance = Stance::Quadruped,
+         .colours = {C(0x6f8196), C(0xc9d3dd), C(0xa7b4c2), C(0x4e5e70)},
+         .body = {{165, 215}, 100, 50, 2, 8}, .tail = {{36, 210}, 36, -10},
+         .neck = {30, 28, 0}, .head = {H::Boxy, {274, 220}, 62, 50, 4, 0.22f},
+         .hind = {{118, 238}, 30, 20, 26}, .fore = {{222, 246}, 26, 18, 24}, .arm = {},
+         .menace = 0.5f, .features = F::Armour | F::ClubTail},
+        {.species = "Triceratops", .stance = Stance::Quadruped,
+         .colours = {C(0x2fa39a), C(0xc6ece4), C(0xf2a541), C(0x1d7a72)},
+         .body = {{140, 205}, 92, 58, 2, 8}, .tail = {{26, 200}, 38, -8},
+         .neck = {38, 34, 0}, .head = {H::Parrot, {244, 196}, 88, 70, 8, 0.2f},
+         .hind = {{95, 228}, 34, 21, 28}, .fore = {{200, 240}, 28, 19, 26}, .arm = {},
+         .menace = 0.55f, .features = F::ThreeHorns | F::BigFrill},
+        {.species = "Iguanodon", .stance = Stance::Biped,
+         .colours = {C(0xbfae6a), C(0xf1e8c0), C(0xf6efe0), C(0x8f7f45)},
+         .body = {{150, 185}, 74, 52, -16, 0}, .tail = {{26, 165}, 36, -4},
+         .neck = {30, 26, 12}, .head = {H::Duck, {240, 112}, 92, 62, 8, 0.24f},
+         .hind = {{140, 208}, 36, 14, 44}, .fore = {}, .arm = {{205, 205}, 46, 10},
+         .menace = 0.6f, .features = F::ThumbSpikes | F::Stripes},
+        {.species = "Allosaurus", .stance = Stance::Biped,
+         .colours = {C(0xc65a2e), C(0xf4c9a0), C(0xe24a2a), C(0x8a3518)},
+         .body = {{150, 180}, 74, 50, -10, 0}, .tail = {{24, 140}, 34, 4},
+         .neck = {30, 28, 10}, .head = {H::Long, {245, 114}, 112, 74, 0, 0.22f},
+         .hind = {{140, 204}, 36, 14, 46}, .fore = {}, .arm = {{208, 200}, 40, 8},
+         .menace = 0.65f, .features = F::BrowRidges | F::Stripes | F::Teeth},
+        {.species = "Tyrannosaurus", .stance = Stance::Biped,
+         .colours = {C(0xb0302c), C(0xf0b89a), C(0x7a1a1a), C(0x7a1d1a)},
+         .body = {{140, 180}, 80, 56, -12, 0}, .tail = {{24, 130}, 38, 6},
+         .neck = {40, 38, 4}, .head = {H::Boxy, {236, 110}, 130, 100, 4, 0.18f},
+         .hind = {{130, 205}, 40, 16, 48}, .fore = {}, .arm = {{205, 205}, 26, 7},
+         .menace = 0.75f, .features = F::Teeth},
+        {.species = "Carnotaurus", .stance = Stance::Biped,
+         .colours = {C(0xd6263c), C(0xf3b1a8), C(0x2a2024), C(0x2a2024)},
+         .body = {{150, 180}, 76, 50, -8, 0}, .tail = {{24, 140}, 36, 6},
+         .neck = {32, 30, 6}, .head = {H::Boxy, {242, 122}, 96, 76, 2, 0.2f},
+         .hind = {{140, 204}, 38, 14, 46}, .fore = {}, .arm = {{205, 200}, 22, 6},
+         .menace = 0.8f, .features = F::BullHorns | F::Teeth | F::Stripes},
+        {.species = "Spinosaurus", .stance = Stance::Biped,
+         .colours = {C(0x2d3f8f), C(0xaebce8), C(0xff8a2a), C(0x1c2a66)},
+         .body = {{150, 190}, 80, 50, -6, 0}, .tail = {{24, 170}, 36, -6},
+         .neck = {30, 24, 12}, .head = {H::Croc, {236, 128}, 104, 54, 6, 0.25f},
+         .hind = {{140, 212}, 36, 14, 44}, .fore = {}, .arm = {{210, 210}, 42, 9},
+         .menace = 0.82f, .features = F::Sail | F::Teeth},
+        {.species = "Brachiosaurus", .stance = Stance::Quadruped,
+         .colours = {C(0x7f9bb8), C(0xd6e2ee), C(0x5f7c9b), C(0x62809f)},
+         .body = {{130, 200}, 88, 58, -8, 6}, .tail = {{26, 220}, 34, -10},
+         .neck = {36, 20, -10}, .head = {H::Small, {250, 48}, 64, 44, 0, 0.26f},
+         .hind = {{85, 228}, 32, 22, 28}, .fore = {{190, 224}, 30, 22, 28}, .arm = {},
+         .menace = 0.6f, .features = F::Spots},
+        {.species = "Giganotosaurus", .stance = Stance::Biped,
+         .colours = {C(0x4a4a52), C(0x9a9aa3), C(0x8c2a2a), C(0x2e2e35)},
+         .body = {{145, 178}, 84, 60, -10, 0}, .tail = {{24, 128}, 42, 6},
+         .neck = {42, 38, 6}, .head = {H::Boxy, {238, 108}, 128, 92, 6, 0.17f},
+         .hind = {{135, 205}, 44, 17, 50}, .fore = {}, .arm = {{210, 205}, 34, 8},
+         .menace = 0.95f, .features = F::Scars | F::Teeth | F::BrowRidges},
+        {.species = "Titanosaur king", .stance = Stance::Quadruped,
+         .colours = {C(0x3b3046), C(0x6a5880), C(0xffcf3a), C(0xffcf3a)},
+         .body = {{130, 198}, 96, 62, -4, 10}, .tail = {{28, 205}, 38, -20},
+         .neck = {40, 28, -26}, .head = {H::Small, {246, 84}, 86, 62, 8, 0.22f},
+         .hind = {{88, 226}, 36, 25, 30}, .fore = {{200, 228}, 34, 24, 30}, .arm = {},
+         .menace = 1.f, .features = F::Crown | F::GlowEyes | F::DorsalSpikes | F::Bands | F::Teeth},
+    }};
+    return roster;
+}
+}  // namespace
+
+const DinoRecipe& RecipeForLevel(int level) {
+    return Roster()[static_cast<std::size_t>(std::clamp(level, 0, kDinoLevels - 1))];
+}
+
+}  // namespace app::dino
