@@ -14,6 +14,7 @@ namespace {
 constexpr float kDegToRad = kPi / 180.f;
 constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate shapes
 constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
+constexpr float kMaxRayDistance = 1.0e4f;     // world units, far beyond any arena
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -196,7 +197,8 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     // A ray that starts inside a collider hits it at once.
     for (Collider2D* c : OverlapPoint(origin, layerMask)) return RaycastHit{c, origin, 0.f};
     const Vec2 dir = direction.Normalized();
-    if (distance <= 0.f || dir.LengthSquared() == 0.f) return std::nullopt;
+    if (!(distance > 0.f) || dir.LengthSquared() == 0.f) return std::nullopt;
+    distance = std::min(distance, kMaxRayDistance);  // Box2D needs a finite segment
     struct Callback final : b2RayCastCallback {
         std::uint32_t mask;
         std::optional<RaycastHit> best;

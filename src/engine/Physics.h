@@ -86,7 +86,8 @@ public:
 
     /// Closest collider on the ray; a ray that starts inside a collider hits it at
     /// distance 0, so even a zero-length probe tells what is under a point.
-    /// Queries see objects where they are now, not where the last step left them.
+    /// Queries see objects where they are now, not where the last step left them. Rays
+    /// reach at most 10 000 units (an infinite distance is that far).
     [[nodiscard]] std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t layerMask);
     [[nodiscard]] std::vector<Collider2D*> OverlapPoint(Vec2 point, std::uint32_t layerMask);

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -65,6 +66,8 @@ void Transform::SetParent(GameObject* parent, bool keepWorld) {
     // A move under an inactive parent (or out of one) changes activity like SetActive.
     if (wasActive != owner_->activeInHierarchy())
         owner_->world().ChangeActive(*owner_, owner_->activeSelf(), wasActive);
+    // A body on the new (or old) parent decides whether this tree's colliders can touch.
+    owner_->world().physics().RefreshBodyKinds(*owner_);
     if (parent_ && parent_->destroyed()) owner_->world().Destroy(*owner_);
 }
 

@@ -111,6 +111,17 @@ TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
     EXPECT_EQ(lines[7].at("ok"), true);
 }
 
+TEST_F(EndToEnd, CorruptSaveFilesAreMovedAsideAndTheGameStarts) {
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "prefs.json") << "{ not json";
+    std::ofstream(dir_ / "data" / "save.json") << "[1, 2, 3]";
+    const Outcome r = Launch("--frames 5");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.json.corrupt"));
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "save.json.corrupt"));
+    EXPECT_NE(r.err.find("prefs.json"), std::string::npos) << r.err;
+}
+
 TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
     const Outcome r = Launch("--control", R"({"cmd":"step","frames":2})" "\n");
     EXPECT_EQ(r.status, 0) << r.err;

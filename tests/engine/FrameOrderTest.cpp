@@ -25,7 +25,7 @@ Routine NoteWaits(CallLog* log) {
 
 TEST(FrameOrder, StepsThreeToElevenRunInTheirOrder) {
     float eased = 0.f;  // tweened value, outlives the world
-    CallLog log;  // outlives the world, whose end still calls back
+    CallLog log;        // outlives the world, whose end still calls back
     World world;
     world.scenes().Register(1, [&](World&) { log.Add("scene.Build"); });
     world.hooks.events = [&] { log.Add("events"); };
@@ -50,9 +50,9 @@ TEST(FrameOrder, StepsThreeToElevenRunInTheirOrder) {
     (void)rec.StartCoroutine(NoteWaits(&log));
     rec.Invoke(
         "note", [&] { log.Add("invoke"); }, 0.f);
-    world.tweens()
-        .To([&] { return eased; }, [&](float v) { eased = v; }, 1.f, 1.f)
-        .OnUpdate([&] { log.Add("tween"); });
+    world.tweens().To([&] { return eased; }, [&](float v) { eased = v; }, 1.f, 1.f).OnUpdate([&] {
+        log.Add("tween");
+    });
     rec.On(Callback::Update, [&] {
         world.Destroy(doomed);
         EXPECT_TRUE(world.scenes().LoadScene(1));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,20 @@ TEST_F(Contacts, ScalingResizesTheColliderWithoutANewEnter) {
     EXPECT_EQ(hit, &grower) << "the box is three units wide now";
 }
 
+TEST_F(Contacts, MovingUnderAParentWithABodyMakesTheColliderTouch) {
+    GameObject& holder = Box("holder", {50.f, 0.f}, true);
+    GameObject& loose = Box("loose", {0.f, 0.f}, false);
+    Box("wall", {0.f, 0.f}, false);
+    EXPECT_EQ(Step(), Lines{}) << "two static colliders";
+    loose.transform().SetParent(&holder, true);
+    EXPECT_EQ(Step(), (Lines{"loose.Trigger(wall)", "wall.Trigger(loose)"}));
+    loose.transform().SetParent(nullptr, true);
+    loose.transform().SetPosition({5.f, 0.f});
+    EXPECT_EQ(Step(), Lines{});
+    loose.transform().SetPosition({0.f, 0.f});
+    EXPECT_EQ(Step(), Lines{}) << "static again";
+}
+
 TEST_F(Contacts, ReceiverDeactivatingTheOtherSideStopsTheSecondDelivery) {
     GameObject& eater = Box("eater", {0.f, 0.f}, true);
     GameObject& food = Box("food", {0.f, 0.f}, false);
@@ -272,7 +287,21 @@ INSTANTIATE_TEST_SUITE_P(
                 2.5f},
         RayCase{"ZeroLengthOutside", {1.5f, 0.f}, {1.f, 0.f}, 0.f, layers::kAll, nullptr, 0.f},
         RayCase{"NoDirection", {-2.f, 0.f}, {0.f, 0.f}, 10.f, layers::kAll, nullptr, 0.f},
-        RayCase{"Away", {-2.f, 0.f}, {-1.f, 0.f}, 10.f, layers::kAll, nullptr, 0.f}),
+        RayCase{"Away", {-2.f, 0.f}, {-1.f, 0.f}, 10.f, layers::kAll, nullptr, 0.f},
+        RayCase{"Endless",
+                {-2.f, 0.f},
+                {1.f, 0.f},
+                std::numeric_limits<float>::infinity(),
+                layers::kAll,
+                "low",
+                1.5f},
+        RayCase{"NotANumberLong",
+                {-2.f, 0.f},
+                {1.f, 0.f},
+                std::numeric_limits<float>::quiet_NaN(),
+                layers::kAll,
+                nullptr,
+                0.f}),
     CaseName{});
 
 [[nodiscard]] Lines Names(const std::vector<Collider2D*>& found) {

@@ -211,7 +211,6 @@ void Crack(cairo_t* cr, double x, double y, double length, Scatter& rng) {
         cairo_line_to(cr, cx, cy);
     }
     vg::Stroke(cr, Color::Hex(0xff8a3a, 0.18f), 14);
-    cairo_move_to(cr, x, y);
 }
 
 void PaintVolcano(cairo_t* cr, double w, double h) {
@@ -224,7 +223,6 @@ void PaintVolcano(cairo_t* cr, double w, double h) {
     Scatter rng(31);
     for (int i = 0; i < 14; ++i) {
         Crack(cr, rng.Range(0, w - 150), rng.Range(0, h), rng.Range(140, 260), rng);
-        cairo_new_path(cr);
     }
     for (int i = 0; i < 50; ++i) {
         vg::Ellipse(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(5, 10), rng.Range(4, 7));
