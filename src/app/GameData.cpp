@@ -27,6 +27,42 @@ nlohmann::json ParseFile(const std::string& path) {
         throw DataError(path + ": not valid JSON (" + std::string(e.what()) + ")");
     }
 }
+constexpr int kMaxExp = 1'000'000;
+constexpr float kMaxSpeed = 100.f;
+
+void ReadLevels(const DataReader& r, GameData& d) {
+    const DataReader stages = r.Array("requiredExp", core::kLevelCount, core::kLevelCount);
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        d.stages.push_back({static_cast<std::int32_t>(i), stages.IntAt(i, 1, kMaxExp)});
+    const DataReader enemies = r.Array("enemyKinds", core::kLevelCount, core::kLevelCount);
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const DataReader e = enemies.At(i);
+        core::EnemyStatsSO kind{e.Int("Exp", 1, kMaxExp), e.Int("Level", 0, core::kTopLevel),
+                                e.Float("moveSpeed", 0.f, kMaxSpeed)};
+        // Kinds are picked by level, so entry i must be the kind of level i.
+        if (kind.Level != static_cast<int>(i))
+            e.Fail("enemyKinds[" + std::to_string(i) + "].Level", "the entry's own index " + std::to_string(i));
+        d.enemies.push_back(kind);
+    }
+    const DataReader players = r.Array("playerLevels", core::kLevelCount, core::kLevelCount);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const DataReader p = players.At(i);
+        const DataReader box = p.Array("collider", 2, 2);
+        d.players.push_back({p.Float("playerSpeed", 0.1f, kMaxSpeed), p.Float("height", 0.1f, 50.f),
+                             {box.FloatAt(0, 0.05f, 50.f), box.FloatAt(1, 0.05f, 50.f)}});
+    }
+}
+
+void ReadPlay(const DataReader& r, GameData& d) {
+    const DataReader joy = r.Object("joystick");
+    d.joystick.backgroundSize = joy.Float("backgroundSize", 50.f, 1000.f);
+    d.joystick.knobSize = joy.Float("knobSize", 20.f, 600.f);
+    d.joystick.areaTop = joy.Float("areaTop", 0.f, 0.9f);
+    d.startBombs = r.Object("boosts").Int("startBombs", 0, 99);
+    const DataReader ads = r.Object("localAds");
+    d.rewardedAdsAvailable = ads.Bool("rewardedAvailable");
+    d.rewardedAdSeconds = ads.Float("rewardedSeconds", 0.f, 60.f);
+}
 }  // namespace
 
 GameData LoadGameData(const std::string& path) {
@@ -41,6 +77,8 @@ GameData LoadGameData(const std::string& path) {
     const DataReader arena = r.Object("arena");
     d.arena.cameraSize = arena.Float("cameraSize", kMinCameraSize, kMaxCameraSize);
     d.arena.dinoScale = arena.Float("dinoScale", 0.1f, 10.f);
+    ReadLevels(r, d);
+    ReadPlay(r, d);
     return d;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The designer's values from data/game.json, validated as they are read.
 #include <string>
+#include <vector>
+
+#include "core/Records.h"
+#include "engine/Math.h"
 
 namespace app {
 
@@ -14,11 +18,31 @@ struct ArenaData {
     float dinoScale = 1.f;        // the placeholder dinosaur's scale
 };
 
+/// One player dinosaur per level.
+struct PlayerLevelData {
+    float playerSpeed = 2.f;      // world units per second while steering
+    float height = 1.f;           // the dinosaur's drawn height in world units
+    engine::Vec2 collider{1, 1};  // trigger box in world units
+};
+
+struct JoystickData {
+    float backgroundSize = 300.f;  // ring diameter in reference pixels (knob radius: a quarter)
+    float knobSize = 140.f;
+    float areaTop = 0.35f;         // share of the screen height where the steering area starts
+};
+
 struct GameData {
     std::string file;       // where it was read from
     std::string packageId;  // the store's identifier of the app
     DisplayData display;
     ArenaData arena;
+    std::vector<core::StageLevelSO> stages;   // 19, index = level
+    std::vector<core::EnemyStatsSO> enemies;  // 19 enemy kinds, index = level
+    std::vector<PlayerLevelData> players;     // 19, index = level
+    JoystickData joystick;
+    int startBombs = 0;
+    bool rewardedAdsAvailable = true;  // the local ad stand-in fills rewarded requests
+    float rewardedAdSeconds = 3.f;     // its countdown, real seconds
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

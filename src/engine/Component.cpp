@@ -8,10 +8,16 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
-void Component::SetEnabled(bool enabled) { owner_->world().ChangeEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    owner_->world().ChangeEnabled(*this, enabled);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !owner_->destroyed() && owner_->activeInHierarchy();
@@ -20,16 +26,21 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) {
     if (owner_->destroyed() || !owner_->activeInHierarchy()) {
         log::Warning("Runtime: routine '" + std::string(name) + "' not started: object '" +
-                     owner_->name() + "' is " +
-                     (owner_->destroyed() ? "destroyed" : "inactive"));
+                     owner_->name() + "' is " + (owner_->destroyed() ? "destroyed" : "inactive"));
         return {};
     }
     return world().scheduler().Start(this, owner_->id(), std::move(routine), name);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { world().scheduler().Stop(handle); }
-void Component::StopCoroutine(std::string_view name) { world().scheduler().Stop(this, name); }
-void Component::StopAllCoroutines() { world().scheduler().StopAll(this); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    world().scheduler().Stop(handle);
+}
+void Component::StopCoroutine(std::string_view name) {
+    world().scheduler().Stop(this, name);
+}
+void Component::StopAllCoroutines() {
+    world().scheduler().StopAll(this);
+}
 bool Component::IsRunning(RoutineHandle handle) const {
     return world().scheduler().IsRunning(handle);
 }
@@ -39,8 +50,8 @@ void Component::Invoke(std::string_view name, std::function<void()> fn, float de
     world().scheduler().Invoke(this, owner_->id(), name, std::move(fn), delaySeconds, 0.f);
 }
 
-void Component::InvokeRepeating(std::string_view name, std::function<void()> fn,
-                                float delaySeconds, float intervalSeconds) {
+void Component::InvokeRepeating(std::string_view name, std::function<void()> fn, float delaySeconds,
+                                float intervalSeconds) {
     if (owner_->destroyed()) return;
     if (intervalSeconds <= 0.f) {
         log::Error("Runtime: repeating call '" + std::string(name) +
@@ -51,8 +62,12 @@ void Component::InvokeRepeating(std::string_view name, std::function<void()> fn,
                                intervalSeconds);
 }
 
-void Component::CancelInvoke() { world().scheduler().CancelInvoke(this); }
-void Component::CancelInvoke(std::string_view name) { world().scheduler().CancelInvoke(this, name); }
+void Component::CancelInvoke() {
+    world().scheduler().CancelInvoke(this);
+}
+void Component::CancelInvoke(std::string_view name) {
+    world().scheduler().CancelInvoke(this, name);
+}
 bool Component::IsInvoking(std::string_view name) const {
     return world().scheduler().IsInvoking(this, name);
 }

@@ -16,7 +16,7 @@ class World;
 class Collider2D;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -62,7 +62,7 @@ public:
     void CancelInvoke(std::string_view name);
     [[nodiscard]] bool IsInvoking(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

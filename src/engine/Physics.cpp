@@ -12,12 +12,16 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = kPi / 180.f;
-constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate shapes
+constexpr float kMinExtent = 0.001f;          // Box2D rejects degenerate shapes
 constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
 constexpr float kMaxRayDistance = 1.0e4f;     // world units, far beyond any arena
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
@@ -36,7 +40,7 @@ bool InMask(const Collider2D& c, std::uint32_t mask) {
 }  // namespace
 
 class Physics::ContactSink final : public b2ContactListener {
-public:
+  public:
     explicit ContactSink(std::vector<Physics::Pair>& out) : out_(&out) {}
     void BeginContact(b2Contact* contact) override {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
@@ -44,19 +48,29 @@ public:
         if (a && b && &a->gameObject() != &b->gameObject()) out_->push_back({a, b});
     }
 
-private:
+  private:
     std::vector<Physics::Pair>* out_;
 };
 
 // --- colliders ---
 
-void Rigidbody2D::OnEnable() { world().physics().RefreshBodyKinds(gameObject()); }
+void Rigidbody2D::OnEnable() {
+    world().physics().RefreshBodyKinds(gameObject());
+}
 
-void Collider2D::OnEnable() { world().physics().AddCollider(*this); }
-void Collider2D::OnDisable() { world().physics().RemoveCollider(*this); }
-void Collider2D::OnDestroy() { world().physics().RemoveCollider(*this); }
+void Collider2D::OnEnable() {
+    world().physics().AddCollider(*this);
+}
+void Collider2D::OnDisable() {
+    world().physics().RemoveCollider(*this);
+}
+void Collider2D::OnDestroy() {
+    world().physics().RemoveCollider(*this);
+}
 
-Vec2 Collider2D::worldCenter() const { return transform().TransformPoint(offset); }
+Vec2 Collider2D::worldCenter() const {
+    return transform().TransformPoint(offset);
+}
 
 // --- physics world ---
 
@@ -93,7 +107,8 @@ void Physics::AddCollider(Collider2D& c) {
     fd.density = 0.f;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     if (c.isCircle()) {
-        circle.m_radius = std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
+        circle.m_radius =
+            std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
         fd.shape = &circle;
     } else {
         box.SetAsBox(std::max(e.x * std::abs(scale.x) * 0.5f, kMinExtent),
@@ -134,7 +149,8 @@ void Physics::RefreshShape(Collider2D& c, Vec2 scale) {
     const Vec2 e = c.extents();
     b2Shape* shape = c.fixture_->GetShape();
     if (c.isCircle()) {
-        shape->m_radius = std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
+        shape->m_radius =
+            std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
     } else {
         static_cast<b2PolygonShape*>(shape)->SetAsBox(
             std::max(e.x * std::abs(scale.x) * 0.5f, kMinExtent),
@@ -203,7 +219,8 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
         std::uint32_t mask;
         std::optional<RaycastHit> best;
         float total = 0.f;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&,
+                            float fraction) override {
             Collider2D* c = ColliderOf(f);
             if (!c || !InMask(*c, mask)) return -1.f;
             best = RaycastHit{c, FromB2(point), fraction * total};
@@ -244,12 +261,14 @@ std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t la
     return out;
 }
 
+namespace {
 template <class Shape>
 [[nodiscard]] bool ShapesOverlap(const Shape& shape, b2Fixture& f) {
     b2Transform identity;
     identity.SetIdentity();
     return b2TestOverlap(&shape, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform());
 }
+}  // namespace
 
 std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
     // Exact containment: a shape-overlap test would add Box2D's skin around boxes.
@@ -258,7 +277,8 @@ std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMa
                  [&](b2Fixture& f) { return f.TestPoint(p); });
 }
 
-std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius,
+                                                std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, kMinExtent);

@@ -24,12 +24,12 @@ class Physics;
 /// Marks its object (and its children's colliders) as a physics body; needed on one
 /// side of every contact. It may be added before or after the colliders.
 class Rigidbody2D final : public Component {
-public:
+  public:
     void OnEnable() override;
 };
 
 class Collider2D : public Component {
-public:
+  public:
     Vec2 offset{};
     void OnEnable() override;
     void OnDisable() override;
@@ -38,7 +38,7 @@ public:
     /// World-space bounding box centre and half extents.
     [[nodiscard]] Vec2 worldCenter() const;
 
-protected:
+  protected:
     friend class Physics;
     /// Local shape extents before the object's scale.
     [[nodiscard]] virtual bool isCircle() const = 0;
@@ -49,19 +49,19 @@ protected:
 };
 
 class BoxCollider2D final : public Collider2D {
-public:
+  public:
     Vec2 size{1.f, 1.f};
 
-protected:
+  protected:
     bool isCircle() const override { return false; }
     Vec2 extents() const override { return size; }
 };
 
 class CircleCollider2D final : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
-protected:
+  protected:
     bool isCircle() const override { return true; }
     Vec2 extents() const override { return {radius, radius}; }
 };
@@ -73,7 +73,7 @@ struct RaycastHit {
 };
 
 class Physics {
-public:
+  public:
     Physics();
     ~Physics();
     Physics(const Physics&) = delete;
@@ -103,7 +103,7 @@ public:
     /// Rebuilds the colliders under root whose body kind no longer matches.
     void RefreshBodyKinds(GameObject& root);
 
-private:
+  private:
     class ContactSink;
     struct Pair {
         Collider2D* a;

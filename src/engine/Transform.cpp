@@ -1,7 +1,6 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/GameObject.h"

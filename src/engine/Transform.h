@@ -10,7 +10,7 @@ class GameObject;
 
 /// Rotation is in degrees about the z axis. World values compose parent transforms.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -39,7 +39,7 @@ public:
     void SetAsLastSibling();
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
 
-private:
+  private:
     friend class World;
     /// True when this transform is root or below it.
     [[nodiscard]] bool IsInSubtreeOf(const GameObject& root) const;

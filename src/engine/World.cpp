@@ -16,10 +16,12 @@
 namespace engine {
 
 namespace {
-constexpr double kFixedEpsilon = 1e-9;  // absorbs rounding in the step accumulator
+constexpr double kFixedEpsilon = 1e-9;           // absorbs rounding in the step accumulator
 constexpr std::size_t kActivationReserve = 256;  // components switched by one SetActive
 
-bool ByCreation(const Component* a, const Component* b) { return a->order() < b->order(); }
+bool ByCreation(const Component* a, const Component* b) {
+    return a->order() < b->order();
+}
 
 bool Live(const Component& c) {
     const GameObject& o = c.gameObject();
@@ -303,8 +305,7 @@ void World::DestroyNow(GameObject& object) {
     // Callbacks may have moved part of the tree under a living object: unlink every
     // member so that no living object keeps a pointer to a gone one.
     for (GameObject* o : subtree) {
-        if (GameObject* parent = o->transform_.parent_)
-            std::erase(parent->transform_.children_, o);
+        if (GameObject* parent = o->transform_.parent_) std::erase(parent->transform_.children_, o);
         o->transform_.parent_ = nullptr;
         o->gone_ = true;  // swept in ProcessDestroyed
     }

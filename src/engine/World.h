@@ -33,7 +33,7 @@ struct WorldHooks {
 };
 
 class World {
-public:
+  public:
     explicit World(std::uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -106,7 +106,7 @@ public:
     void OnReparented() { hierarchyVersion_++; }
     [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
-private:
+  private:
     void RunStarts();
     void RunFixedSteps();
     template <class Fn>

@@ -36,7 +36,8 @@ struct Picture {
 };
 
 std::uint8_t Alpha(const SDL_Surface& s, int x, int y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
     return static_cast<std::uint8_t>(row[x] >> 24);
 }
 
@@ -57,23 +58,24 @@ std::vector<Picture> ExpectedPictures() {
         for (const char* suffix : {"", "_walk0", "_walk1", "_walk2", "_walk3", "_glow"})
             all.push_back({Dino(l, suffix), kDinoPx, kDinoPx, Corners::Transparent});
     const Picture effects[] = {
-        {"fx_shard", 64, 64},         {"fx_puff", 128, 128},    {"fx_bomb_ring", 256, 256},
-        {"fx_bomb_core", 256, 256},   {"fx_lightball", 96, 96}, {"fx_lightball_trail", 192, 64},
-        {"fx_star", 96, 96},          {"fx_flash", 256, 256},   {"fx_ring", 256, 256},
-        {"fx_flame", 128, 160},       {"fx_sparkle", 96, 96},   {"warning_sign", 256, 256}};
+        {"fx_shard", 64, 64},       {"fx_puff", 128, 128},    {"fx_bomb_ring", 256, 256},
+        {"fx_bomb_core", 256, 256}, {"fx_lightball", 96, 96}, {"fx_lightball_trail", 192, 64},
+        {"fx_star", 96, 96},        {"fx_flash", 256, 256},   {"fx_ring", 256, 256},
+        {"fx_flame", 128, 160},     {"fx_sparkle", 96, 96},   {"warning_sign", 256, 256}};
     all.insert(all.end(), std::begin(effects), std::end(effects));
     for (const char* icon :
-         {"icon_bomb", "icon_x2", "icon_plus10", "icon_video", "icon_gear", "icon_home", "icon_sound",
-          "icon_sound_off", "icon_music", "icon_music_off", "icon_vibration", "icon_vibration_off",
-          "icon_star", "icon_star_empty", "icon_heart", "icon_heart_empty", "icon_trophy", "icon_crown",
-          "icon_skull", "icon_lock"})
+         {"icon_bomb",   "icon_x2",         "icon_plus10",    "icon_video",
+          "icon_gear",   "icon_home",       "icon_sound",     "icon_sound_off",
+          "icon_music",  "icon_music_off",  "icon_vibration", "icon_vibration_off",
+          "icon_star",   "icon_star_empty", "icon_heart",     "icon_heart_empty",
+          "icon_trophy", "icon_crown",      "icon_skull",     "icon_lock"})
         all.push_back({icon, 128, 128, Corners::Transparent});
     for (const char* bg : {"bg_desert", "bg_swamp", "bg_volcano"}) all.push_back({bg, 1080, 1920});
     return all;
 }
 
-class ArtTest : public ::testing::Test {
-protected:
+class GameArtTest : public ::testing::Test {
+  protected:
     void SetUp() override {
         Art::Clear();
         DefineDinoArt();
@@ -84,31 +86,34 @@ protected:
     void TearDown() override { Art::Clear(); }
 };
 
-TEST_F(ArtTest, EveryPicturePaintsAtItsSizeWithOpaquePixels) {
+TEST_F(GameArtTest, EveryPicturePaintsAtItsSizeWithOpaquePixels) {
     std::vector<Picture> pictures = ExpectedPictures();
-    for (const UiSkin kind : {UiSkin::Panel, UiSkin::TitleRibbon, UiSkin::ButtonGreen, UiSkin::ButtonOrange,
-                              UiSkin::ButtonBlue, UiSkin::ButtonRed, UiSkin::ButtonGrey, UiSkin::BarBack,
-                              UiSkin::BarFill, UiSkin::BarFillGold})
+    for (const UiSkin kind :
+         {UiSkin::Panel, UiSkin::TitleRibbon, UiSkin::ButtonGreen, UiSkin::ButtonOrange,
+          UiSkin::ButtonBlue, UiSkin::ButtonRed, UiSkin::ButtonGrey, UiSkin::BarBack,
+          UiSkin::BarFill, UiSkin::BarFillGold})
         pictures.push_back({UiSkinName(kind, 480, 160), 480, 160});
     pictures.push_back({UiSkinName(UiSkin::Dim, 64, 64), 64, 64, Corners::Any, kDimAlpha});
 
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.name);
         ASSERT_TRUE(Art::Has(p.name));
-        EXPECT_EQ(Art::Size(p.name), engine::Vec2(static_cast<float>(p.w), static_cast<float>(p.h)));
+        EXPECT_EQ(Art::Size(p.name),
+                  engine::Vec2(static_cast<float>(p.w), static_cast<float>(p.h)));
         const SDL_Surface* s = Art::Surface(p.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->w, p.w);
         EXPECT_EQ(s->h, p.h);
         EXPECT_GT(CountAbove(*s, p.minPeakAlpha - 1), 0);
         if (p.corners == Corners::Transparent) {
-            for (const auto& [x, y] : {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
                 EXPECT_EQ(Alpha(*s, x, y), 0) << "corner " << x << "," << y;
         }
     }
 }
 
-TEST_F(ArtTest, DinosaursStandOnTheGroundLineAndWalk) {
+TEST_F(GameArtTest, DinosaursStandOnTheGroundLineAndWalk) {
     for (int l = 0; l < kLevels; ++l) {
         SCOPED_TRACE(Dino(l));
         const SDL_Surface* stand = Art::Surface(Dino(l));
@@ -125,12 +130,13 @@ TEST_F(ArtTest, DinosaursStandOnTheGroundLineAndWalk) {
         ASSERT_TRUE(a && b);
         int differing = 0;
         for (int y = 0; y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x) differing += (Alpha(*a, x, y) > kOpaque) != (Alpha(*b, x, y) > kOpaque);
+            for (int x = 0; x < a->w; ++x)
+                differing += (Alpha(*a, x, y) > kOpaque) != (Alpha(*b, x, y) > kOpaque);
         EXPECT_GT(differing, kDinoPx * 4);
     }
 }
 
-TEST_F(ArtTest, GlowCoversTheStandingSilhouetteAndSpreadsBeyondIt) {
+TEST_F(GameArtTest, GlowCoversTheStandingSilhouetteAndSpreadsBeyondIt) {
     for (int l = 0; l < kLevels; ++l) {
         SCOPED_TRACE(Dino(l));
         const SDL_Surface* dino = Art::Surface(Dino(l));
@@ -145,7 +151,7 @@ TEST_F(ArtTest, GlowCoversTheStandingSilhouetteAndSpreadsBeyondIt) {
     }
 }
 
-TEST_F(ArtTest, SkinNamesAreStableAndDefinedOnce) {
+TEST_F(GameArtTest, SkinNamesAreStableAndDefinedOnce) {
     const std::string name = UiSkinName(UiSkin::ButtonGreen, 480, 160);
     EXPECT_EQ(name, "skin_button_green_480x160");
     const auto version = Art::Version(name);

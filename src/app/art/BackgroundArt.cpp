@@ -24,7 +24,7 @@ constexpr float kEdgeTone = 0.25f;  // scenery outlines are a darker tone, never
 
 // A small fixed-seed generator so every run paints the same scenery.
 class Scatter {
-public:
+  public:
     explicit Scatter(std::uint32_t seed) : state_(seed) {}
     [[nodiscard]] double Next() {
         state_ = state_ * 1664525u + 1013904223u;
@@ -32,15 +32,17 @@ public:
     }
     [[nodiscard]] double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
-Vec2 P(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 P(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 // Large shapes hug the edges so the middle stays open for play.
 const std::vector<Vec2>& EdgeSpots() {
-    static const std::vector<Vec2> spots{{70, 260},  {1010, 560},  {60, 1000}, {1020, 1320},
+    static const std::vector<Vec2> spots{{70, 260},   {1010, 560}, {60, 1000}, {1020, 1320},
                                          {110, 1700}, {900, 1860}, {560, 40},  {980, 120}};
     return spots;
 }
@@ -93,8 +95,8 @@ void Rock(cairo_t* cr, double cx, double cy, double size, Color color, Color sha
 
 void Ripple(cairo_t* cr, double x, double y, double length, Color color) {
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + length * 0.3, y - length * 0.12, x + length * 0.6, y + length * 0.1, x + length,
-                   y - length * 0.02);
+    cairo_curve_to(cr, x + length * 0.3, y - length * 0.12, x + length * 0.6, y + length * 0.1,
+                   x + length, y - length * 0.02);
     vg::Stroke(cr, color, 6);
 }
 
@@ -106,8 +108,9 @@ void Cactus(cairo_t* cr, double x, double y, double size, Color color, Color sha
         vg::Pill(c, x + size * 0.24, y - size * 0.8, size * 0.22, size * 0.44);
         vg::Pill(c, x + size * 0.06, y - size * 0.5, size * 0.4, size * 0.18);
     };
-    vg::DropShadow(cr, [=](cairo_t* c) { vg::Ellipse(c, x, y, size * 0.4, size * 0.1); }, 0, 0, size * 0.06,
-                   shadow);
+    vg::DropShadow(
+        cr, [=](cairo_t* c) { vg::Ellipse(c, x, y, size * 0.4, size * 0.1); }, 0, 0, size * 0.06,
+        shadow);
     cairo_new_path(cr);
     shape(cr);
     vg::Stroke(cr, vg::Shade(color, -kEdgeTone), size * 0.07);
@@ -121,7 +124,8 @@ void PaintDesert(cairo_t* cr, double w, double h) {
     Ground(cr, w, h, sand, ochre, 5);
     Scatter rng(17);
     for (int i = 0; i < 40; ++i)
-        Ripple(cr, rng.Range(-60, w), rng.Range(0, h), rng.Range(120, 260), vg::Shade(ochre, -kFaint).WithAlpha(0.5f));
+        Ripple(cr, rng.Range(-60, w), rng.Range(0, h), rng.Range(120, 260),
+               vg::Shade(ochre, -kFaint).WithAlpha(0.5f));
     for (int i = 0; i < 60; ++i) {
         vg::Ellipse(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(4, 9), rng.Range(3, 6));
         vg::Fill(cr, vg::Shade(ochre, -kSoft).WithAlpha(0.4f));
@@ -129,7 +133,8 @@ void PaintDesert(cairo_t* cr, double w, double h) {
     const auto& spots = EdgeSpots();
     for (std::size_t i = 0; i < spots.size(); ++i) {
         if (i % 3 == 1)
-            Cactus(cr, spots[i].x, spots[i].y + 60, rng.Range(120, 150), Color::Hex(0x9fb86a), shadow);
+            Cactus(cr, spots[i].x, spots[i].y + 60, rng.Range(120, 150), Color::Hex(0x9fb86a),
+                   shadow);
         else
             Rock(cr, spots[i].x, spots[i].y, rng.Range(55, 85), Color::Hex(0xe0a86a), shadow, rng);
     }
@@ -181,24 +186,28 @@ void PaintSwamp(cairo_t* cr, double w, double h) {
     Ground(cr, w, h, teal, olive, 9);
     Scatter rng(29);
     const Vec2 pools[] = {{300, 420}, {820, 900}, {250, 1380}, {780, 1700}};
-    for (const Vec2& p : pools) Pool(cr, p.x, p.y, rng.Range(150, 210), vg::Shade(teal, -kSoft), rng);
+    for (const Vec2& p : pools)
+        Pool(cr, p.x, p.y, rng.Range(150, 210), vg::Shade(teal, -kSoft), rng);
     for (int i = 0; i < 36; ++i) {
         vg::Ellipse(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(30, 60), rng.Range(12, 22));
         vg::Fill(cr, vg::Shade(olive, -kFaint).WithAlpha(0.35f));
     }
-    for (const Vec2& s : EdgeSpots()) Reeds(cr, s.x, s.y + 60, rng.Range(130, 170), Color::Hex(0x7f9a44));
+    for (const Vec2& s : EdgeSpots())
+        Reeds(cr, s.x, s.y + 60, rng.Range(130, 170), Color::Hex(0x7f9a44));
     Vignette(cr, w, h, Color::Hex(0x1f3a30, 0.26f));
 }
 
 // ---------------------------------------------------------------- volcano ----
 
 void Crater(cairo_t* cr, double x, double y, double r, Color rock, Color shadow) {
-    vg::DropShadow(cr, [=](cairo_t* c) { vg::Ellipse(c, x, y + r * 0.1, r, r * 0.6); }, 0, r * 0.08, r * 0.1,
-                   shadow);
+    vg::DropShadow(
+        cr, [=](cairo_t* c) { vg::Ellipse(c, x, y + r * 0.1, r, r * 0.6); }, 0, r * 0.08, r * 0.1,
+        shadow);
     vg::Ellipse(cr, x, y, r, r * 0.6);
     vg::FillOutlined(cr, vg::Shade(rock, kFaint), vg::Shade(rock, -kEdgeTone), r * 0.06);
     vg::Ellipse(cr, x, y + r * 0.06, r * 0.7, r * 0.4);
-    vg::RadialGradient(cr, x, y + r * 0.12, r * 0.7, Color::Hex(0xff7a2a, 0.55f), vg::Shade(rock, -kSoft));
+    vg::RadialGradient(cr, x, y + r * 0.12, r * 0.7, Color::Hex(0xff7a2a, 0.55f),
+                       vg::Shade(rock, -kSoft));
     cairo_fill(cr);
 }
 
@@ -218,7 +227,8 @@ void PaintVolcano(cairo_t* cr, double w, double h) {
     const Color shadow = Color::Hex(0x000000, 0.3f);
     Ground(cr, w, h, rock, deep, 13);
     // The warm glow rises from below, as if lava lies just off screen.
-    vg::RadialGradient(cr, w / 2, h * 1.05, h * 0.7, Color::Hex(0xff6a20, 0.35f), Color::Hex(0xff6a20, 0.f));
+    vg::RadialGradient(cr, w / 2, h * 1.05, h * 0.7, Color::Hex(0xff6a20, 0.35f),
+                       Color::Hex(0xff6a20, 0.f));
     cairo_paint(cr);
     Scatter rng(31);
     for (int i = 0; i < 14; ++i) {

@@ -23,11 +23,12 @@ void DefineDinoArt() {
                                     PaintDino(cr, recipe, DinoPose::Walk(recipe, frame));
                                 });
         }
-        engine::Art::Define(base + "_glow", kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
-            PaintGlow(cr, kCanvasPx, kCanvasPx, [&recipe](cairo_t* c) {
-                PaintDino(c, recipe, DinoPose::Standing(recipe));
+        engine::Art::Define(
+            base + "_glow", kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
+                PaintGlow(cr, kCanvasPx, kCanvasPx, [&recipe](cairo_t* c) {
+                    PaintDino(c, recipe, DinoPose::Standing(recipe), GroundShadow::None);
+                });
             });
-        });
     }
 }
 

@@ -90,7 +90,8 @@ void PaintTailSpikes(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
         const TailAnchor a = TailTop(r, rig, t, 2.f);
         PaintSpike(cr, a.base, (a.up + a.along * 1.1f).Normalized(), length, length * 0.36f,
                    vg::Shade(kBone, -0.15f));
-        PaintSpike(cr, a.base, (a.up + a.along * 0.35f).Normalized(), length, length * 0.36f, kBone);
+        PaintSpike(cr, a.base, (a.up + a.along * 0.35f).Normalized(), length, length * 0.36f,
+                   kBone);
     }
 }
 
@@ -124,8 +125,8 @@ void PaintDorsalSpikes(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const float size = r.body.ry * 0.4f;
     for (int i = 0; i < 4; ++i) {
         const TailAnchor a = TailTop(r, rig, 0.2f + 0.17f * static_cast<float>(i), 3.f);
-        PaintSpike(cr, a.base, (a.up + a.along * 0.5f).Normalized(), size * (0.9f - 0.15f * static_cast<float>(i)),
-                   size * 0.7f, r.colours.accent);
+        PaintSpike(cr, a.base, (a.up + a.along * 0.5f).Normalized(),
+                   size * (0.9f - 0.15f * static_cast<float>(i)), size * 0.7f, r.colours.accent);
     }
     for (int i = 0; i < kDorsalSpikes; ++i) {
         const float deg = -165.f + 125.f * static_cast<float>(i) / (kDorsalSpikes - 1);
@@ -143,9 +144,12 @@ void PaintArmourSpikes(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     }
     for (int i = 0; i < 3; ++i) {
         const TailAnchor a = TailTop(r, rig, 0.2f + 0.2f * static_cast<float>(i), 2.f);
-        PaintSpike(cr, a.base, (a.up + a.along * 0.4f).Normalized(), size * 0.8f, size * 0.8f, kBone);
-        PaintSpike(cr, a.base - a.up * (DinoRig::TailRadius(r, 0.2f + 0.2f * static_cast<float>(i)) * 1.6f),
-                   (-a.up + a.along * 0.4f).Normalized(), size * 0.6f, size * 0.7f, kBone);
+        PaintSpike(cr, a.base, (a.up + a.along * 0.4f).Normalized(), size * 0.8f, size * 0.8f,
+                   kBone);
+        PaintSpike(
+            cr,
+            a.base - a.up * (DinoRig::TailRadius(r, 0.2f + 0.2f * static_cast<float>(i)) * 1.6f),
+            (-a.up + a.along * 0.4f).Normalized(), size * 0.6f, size * 0.7f, kBone);
     }
 }
 
@@ -158,7 +162,8 @@ void PaintTailFeathers(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
         const Vec2 dir = along.Rotated(deg);
         const Vec2 start = tip - along * (length * 0.55f);
         const Vec2 end = start + dir * length;
-        SmoothShape(TubeOutline({start, Lerp(start, end, 0.5f), end}, 5.f, length * 0.16f, -0.4f))(cr);
+        SmoothShape(TubeOutline({start, Lerp(start, end, 0.5f), end}, 5.f, length * 0.16f, -0.4f))(
+            cr);
         vg::FillOutlined(cr, i % 2 == 0 ? r.colours.accent : vg::Shade(r.colours.accent, 0.25f),
                          vg::kInk, kOutlinePx * 0.75f);
     }
@@ -177,7 +182,8 @@ void PaintStripes(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig, Color co
         const float t = 0.2f + 0.18f * static_cast<float>(i);
         const TailAnchor a = TailTop(r, rig, t, -8.f);
         const float w = DinoRig::TailRadius(r, t) * 0.45f;
-        PolygonShape({a.base + a.along * w, a.base - a.up * (DinoRig::TailRadius(r, t) * 2.f * reach),
+        PolygonShape({a.base + a.along * w,
+                      a.base - a.up * (DinoRig::TailRadius(r, t) * 2.f * reach),
                       a.base - a.along * w})(cr);
         vg::Fill(cr, colour);
     }
@@ -187,7 +193,7 @@ void PaintStripes(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig, Color co
 void PaintBands(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     auto ring = [&](const Curve& c, float t, float radius) {
         const Vec2 p = c.At(t), along = c.Direction(t), n = Normal(along) * (radius + kOutlinePx);
-        const Vec2 w = along * (radius * 0.32f);
+        const Vec2 w = along * (radius * 0.22f);
         PolygonShape({p + n - w, p + n + w, p - n + w, p - n - w})(cr);
         vg::Fill(cr, r.colours.pattern);
     };
@@ -195,8 +201,8 @@ void PaintBands(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
         const float t = 0.28f + 0.18f * static_cast<float>(i);
         ring(rig.tail, t, DinoRig::TailRadius(r, t));
     }
-    for (int i = 0; i < 3; ++i) {
-        const float t = 0.25f + 0.25f * static_cast<float>(i);
+    for (int i = 0; i < 2; ++i) {
+        const float t = 0.35f + 0.3f * static_cast<float>(i);
         ring(rig.neck, t, Lerp(r.neck.rootRadius, r.neck.endRadius, t));
     }
 }
@@ -217,8 +223,9 @@ void PaintStuds(cairo_t* cr, const DinoRecipe& r) {
         const float inset = r.body.ry * (0.12f + 0.26f * static_cast<float>(row));
         const int count = 7 - row;
         for (int i = 0; i < count; ++i) {
-            const float deg = -160.f + 140.f * (static_cast<float>(i) + 0.5f * static_cast<float>(row % 2)) /
-                                           static_cast<float>(count);
+            const float deg =
+                -160.f + 140.f * (static_cast<float>(i) + 0.5f * static_cast<float>(row % 2)) /
+                             static_cast<float>(count);
             const Vec2 p = DinoRig::BodyPoint(r.body, deg, inset);
             const float s = r.body.ry * (0.14f - 0.02f * static_cast<float>(row));
             vg::Ellipse(cr, p.x, p.y, s * 1.25f, s);
@@ -230,7 +237,8 @@ void PaintStuds(cairo_t* cr, const DinoRecipe& r) {
 void PaintBodyScars(cairo_t* cr, const DinoRecipe& r) {
     const Vec2 c = r.body.centre + Vec2{r.body.rx * 0.05f, -r.body.ry * 0.2f};
     for (int i = 0; i < 3; ++i) {
-        const Vec2 a = c + Vec2{-r.body.rx * 0.3f + 16.f * static_cast<float>(i), -r.body.ry * 0.3f};
+        const Vec2 a =
+            c + Vec2{-r.body.rx * 0.3f + 16.f * static_cast<float>(i), -r.body.ry * 0.3f};
         const Vec2 b = a + Vec2{r.body.rx * 0.3f, r.body.ry * 0.45f};
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);

@@ -9,35 +9,27 @@
 namespace app::dino {
 
 namespace {
-constexpr int kSoftenPx = 3;     // box blur radius, run kSoftenPasses times
+constexpr int kSoftenPx = 3;  // box blur radius, run kSoftenPasses times
 constexpr int kSoftenPasses = 2;
 
 using Mask = std::vector<unsigned char>;
 
-// Round dilation: a max over each row at the disc's half-width for every row offset.
-Mask Dilate(const Mask& in, int w, int h, int radius) {
-    std::vector<Mask> rowMax(static_cast<std::size_t>(radius) + 1, Mask(in.size(), 0));
-    for (int half = 0; half <= radius; ++half) {
-        Mask& m = rowMax[static_cast<std::size_t>(half)];
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                unsigned char best = 0;
-                for (int k = std::max(0, x - half); k <= std::min(w - 1, x + half); ++k)
-                    best = std::max(best, in[static_cast<std::size_t>(y * w + k)]);
-                m[static_cast<std::size_t>(y * w + x)] = best;
-            }
+// Stamps the mask at every offset of a disc; twice with half the radius equals once
+// with the full radius, at a quarter of the stamps.
+void Dilate(cairo_surface_t* mask, int w, int h, int radius) {
+    for (const int r : {radius / 2, radius - radius / 2}) {
+        engine::CairoSurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+        {
+            engine::CairoPtr c(cairo_create(out.get()));
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (dx * dx + dy * dy <= r * r) cairo_mask_surface(c.get(), mask, dx, dy);
+        }
+        engine::CairoPtr back(cairo_create(mask));
+        cairo_set_operator(back.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(back.get(), out.get(), 0, 0);
+        cairo_paint(back.get());
     }
-    Mask out(in.size(), 0);
-    for (int dy = -radius; dy <= radius; ++dy) {
-        const int half = static_cast<int>(std::sqrt(static_cast<float>(radius * radius - dy * dy)));
-        const Mask& m = rowMax[static_cast<std::size_t>(half)];
-        for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y)
-            for (int x = 0; x < w; ++x) {
-                auto& o = out[static_cast<std::size_t>(y * w + x)];
-                o = std::max(o, m[static_cast<std::size_t>((y + dy) * w + x)]);
-            }
-    }
-    return out;
 }
 
 void BoxBlur(Mask& m, int w, int h, int radius) {
@@ -70,16 +62,14 @@ void PaintGlow(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& s
         engine::CairoPtr sc(cairo_create(shape.get()));
         silhouette(sc.get());
     }
+    Dilate(shape.get(), w, h, kGlowSpreadPx);
     cairo_surface_flush(shape.get());
     const int stride = cairo_image_surface_get_stride(shape.get());
     unsigned char* data = cairo_image_surface_get_data(shape.get());
     Mask mask(static_cast<std::size_t>(w * h));
-    for (int y = 0; y < h; ++y)
-        std::copy_n(data + y * stride, w, mask.begin() + y * w);
-    mask = Dilate(mask, w, h, kGlowSpreadPx);
+    for (int y = 0; y < h; ++y) std::copy_n(data + y * stride, w, mask.begin() + y * w);
     for (int i = 0; i < kSoftenPasses; ++i) BoxBlur(mask, w, h, kSoftenPx);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(mask.begin() + y * w, w, data + y * stride);
+    for (int y = 0; y < h; ++y) std::copy_n(mask.begin() + y * w, w, data + y * stride);
     cairo_surface_mark_dirty(shape.get());
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     cairo_mask_surface(cr, shape.get(), 0.0, 0.0);

@@ -31,8 +31,10 @@ void PaintHorn(cairo_t* cr, Vec2 base, Vec2 control, Vec2 tip, float radius, Col
 
 void PaintCrests(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const HeadFrame& f = rig.head;
-    const Points crest{{-0.42f, -0.2f}, {-0.3f, -0.95f}, {-0.02f, -1.05f}, {0.22f, -0.6f}, {0.28f, -0.2f}};
-    const Points back = Place(crest, f.centre + Vec2{-10.f, -4.f}, {f.length, f.height}, f.tiltDeg - 6.f);
+    const Points crest{
+        {-0.42f, -0.2f}, {-0.3f, -0.95f}, {-0.02f, -1.05f}, {0.22f, -0.6f}, {0.28f, -0.2f}};
+    const Points back =
+        Place(crest, f.centre + Vec2{-10.f, -4.f}, {f.length, f.height}, f.tiltDeg - 6.f);
     SmoothShape(back, 0.8)(cr);
     vg::FillOutlined(cr, vg::Shade(r.colours.accent, -0.25f), vg::kInk, kOutlinePx * 0.8f);
     SmoothShape(f.ToCanvas(crest), 0.8)(cr);
@@ -54,11 +56,13 @@ void PaintNeckRuff(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
         fan.push_back(c + Vec2{1.f, 0.f}.Rotated(deg) * rad);
     }
     for (int i = 4; i >= 0; --i)
-        fan.push_back(c + Vec2{1.f, 0.f}.Rotated(105.f + 150.f * static_cast<float>(i) / 4.f) * inner);
+        fan.push_back(c +
+                      Vec2{1.f, 0.f}.Rotated(105.f + 150.f * static_cast<float>(i) / 4.f) * inner);
     SmoothShape(fan, 0.5)(cr);
     vg::FillOutlined(cr, r.colours.accent, vg::kInk, kOutlinePx * 0.8f);
     for (int i = 1; i < kRuffRays * 2; i += 2) {
-        const Vec2 d = Vec2{1.f, 0.f}.Rotated(105.f + 150.f * static_cast<float>(i) / (kRuffRays * 2));
+        const Vec2 d =
+            Vec2{1.f, 0.f}.Rotated(105.f + 150.f * static_cast<float>(i) / (kRuffRays * 2));
         cairo_move_to(cr, c.x + d.x * inner, c.y + d.y * inner);
         cairo_line_to(cr, c.x + d.x * outer * 0.85f, c.y + d.y * outer * 0.85f);
     }
@@ -77,11 +81,13 @@ void PaintFrill(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig, bool big) 
         edge.push_back(c + Vec2{1.f, 0.f}.Rotated(deg + f.tiltDeg) * (rad * k));
     }
     edge.push_back(f.ToCanvas({0.f, 0.1f}));
-    PaintLayer(cr, {SmoothShape(edge, big ? 0.55 : 0.9)}, {r.colours.accent, kOutlinePx, 5.f, 10.f});
+    PaintLayer(cr, {SmoothShape(edge, big ? 0.55 : 0.9)},
+               {r.colours.accent, kOutlinePx, 5.f, 10.f});
     if (!big) return;
     for (int i = 0; i < 5; ++i) {
         const Vec2 p =
-            c + Vec2{1.f, 0.f}.Rotated(165.f + 42.f * static_cast<float>(i) + f.tiltDeg) * (rad * 0.8f);
+            c +
+            Vec2{1.f, 0.f}.Rotated(165.f + 42.f * static_cast<float>(i) + f.tiltDeg) * (rad * 0.8f);
         vg::Ellipse(cr, p.x, p.y, rad * 0.09, rad * 0.09);
         vg::FillOutlined(cr, r.colours.pattern, vg::kInk, kThinLinePx);
     }
@@ -131,11 +137,13 @@ void PaintBrowRidges(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const Vec2 e = EyeCentre(r, rig);
     const float rad = EyeRadius(r);
     const Vec2 a{e.x - rad * 1.1f, e.y - rad * 0.7f};
-    PolygonShape({a, {e.x - rad * 0.6f, e.y - rad * 2.f}, {e.x + rad * 0.5f, e.y - rad * 0.95f}})(cr);
+    PolygonShape({a, {e.x - rad * 0.6f, e.y - rad * 2.f}, {e.x + rad * 0.5f, e.y - rad * 0.95f}})(
+        cr);
     vg::FillOutlined(cr, r.colours.accent, vg::kInk, kOutlinePx * 0.7f);
     // A bumpy ridge runs along the snout.
     for (int i = 0; i < 3; ++i) {
-        const Vec2 p = f.ToCanvas({0.08f + 0.12f * static_cast<float>(i), -0.36f + 0.05f * static_cast<float>(i)});
+        const Vec2 p = f.ToCanvas(
+            {0.08f + 0.12f * static_cast<float>(i), -0.36f + 0.05f * static_cast<float>(i)});
         vg::Ellipse(cr, p.x, p.y, f.height * 0.07, f.height * 0.05);
         vg::FillOutlined(cr, r.colours.accent, vg::kInk, kThinLinePx);
     }
@@ -145,15 +153,17 @@ void PaintCrown(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const HeadFrame& f = rig.head;
     const Vec2 c = f.ToCanvas(HeadGeometryOf(r.head.shape).crown + Vec2{0.f, 0.1f});
     const float w = f.length * 0.42f, h = f.height * 0.62f;
-    const Points crown{{c.x - w, c.y},          {c.x - w * 1.15f, c.y - h},  {c.x - w * 0.5f, c.y - h * 0.5f},
-                       {c.x, c.y - h * 1.25f},  {c.x + w * 0.5f, c.y - h * 0.5f}, {c.x + w * 1.15f, c.y - h},
-                       {c.x + w, c.y}};
+    const Points crown{
+        {c.x - w, c.y},         {c.x - w * 1.15f, c.y - h},       {c.x - w * 0.5f, c.y - h * 0.5f},
+        {c.x, c.y - h * 1.25f}, {c.x + w * 0.5f, c.y - h * 0.5f}, {c.x + w * 1.15f, c.y - h},
+        {c.x + w, c.y}};
     PolygonShape(crown)(cr);
-    vg::FillGradientOutlined(cr, c.y - h * 1.25f, c.y, vg::Shade(kGold, 0.4f), vg::Shade(kGold, -0.15f), vg::kInk,
-                             kOutlinePx * 0.8f);
+    vg::FillGradientOutlined(cr, c.y - h * 1.25f, c.y, vg::Shade(kGold, 0.4f),
+                             vg::Shade(kGold, -0.15f), vg::kInk, kOutlinePx * 0.8f);
     const Color gems[] = {kSapphire, kRuby, kSapphire};
     for (int i = 0; i < 3; ++i) {
-        vg::Ellipse(cr, c.x + (static_cast<float>(i) - 1.f) * w * 0.6f, c.y - h * 0.22f, h * 0.13, h * 0.13);
+        vg::Ellipse(cr, c.x + (static_cast<float>(i) - 1.f) * w * 0.6f, c.y - h * 0.22f, h * 0.13,
+                    h * 0.13);
         vg::FillOutlined(cr, gems[i], vg::kInk, kThinLinePx);
     }
     const float tips[][2] = {{-1.15f, -1.f}, {0.f, -1.25f}, {1.15f, -1.f}};
@@ -181,7 +191,8 @@ void PaintFaceScar(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
 void PaintSickleClaw(cairo_t* cr, const LegJoints& leg) {
     const float s = leg.footLength * 0.6f;
     const Vec2 base = leg.ankle + Vec2{leg.footLength * 0.3f, leg.footHeight * 0.15f};
-    PaintHorn(cr, base, base + Vec2{0.1f * s, -0.9f * s}, base + Vec2{0.8f * s, -0.7f * s}, s * 0.2f, kBone);
+    PaintHorn(cr, base, base + Vec2{0.1f * s, -0.9f * s}, base + Vec2{0.8f * s, -0.7f * s},
+              s * 0.2f, kBone);
 }
 
 void PaintThumbSpike(cairo_t* cr, const ArmJoints& arm) {
@@ -214,10 +225,13 @@ void PaintArmBackFeatures(cairo_t* cr, const DinoRecipe& r, const ArmJoints& arm
     for (int i = 0; i < kWingFeathers; ++i) {
         const float u = static_cast<float>(i) / (kWingFeathers - 1);
         const Vec2 start = Lerp(arm.elbow, arm.hand, u);
-        const Vec2 dir = Vec2{-0.8f, 0.6f}.Rotated(-30.f * u);
-        const Vec2 end = start + dir * (length * (0.8f + 0.4f * u));
-        SmoothShape(TubeOutline({start, Lerp(start, end, 0.5f), end}, 6.f, length * 0.13f, -0.4f))(cr);
-        vg::FillOutlined(cr, i % 2 == 0 ? base : vg::Shade(base, 0.25f), vg::kInk, kOutlinePx * 0.7f);
+        // Raised and swept back, so the arm reads as a wing.
+        const Vec2 dir = Vec2{-0.75f, -0.66f}.Rotated(35.f * u);
+        const Vec2 end = start + dir * (length * (0.85f + 0.35f * u));
+        SmoothShape(TubeOutline({start, Lerp(start, end, 0.5f), end}, 6.f, length * 0.13f, -0.4f))(
+            cr);
+        vg::FillOutlined(cr, i % 2 == 0 ? base : vg::Shade(base, 0.25f), vg::kInk,
+                         kOutlinePx * 0.7f);
     }
 }
 

@@ -7,12 +7,12 @@
 namespace app::dino {
 
 struct HeadGeometry {
-    Points outline;          // clockwise, back of the skull first
-    engine::Vec2 eye;        // eye centre
-    Curve mouth;             // from the mouth corner to the front
+    Points outline;    // clockwise, back of the skull first
+    engine::Vec2 eye;  // eye centre
+    Curve mouth;       // from the mouth corner to the front
     engine::Vec2 nostril;
-    engine::Vec2 crown;      // top of the skull, where crests and crowns sit
-    engine::Vec2 snoutTop;   // top of the snout, where a nose horn grows
+    engine::Vec2 crown;     // top of the skull, where crests and crowns sit
+    engine::Vec2 snoutTop;  // top of the snout, where a nose horn grows
 };
 
 [[nodiscard]] const HeadGeometry& HeadGeometryOf(HeadShape shape);

@@ -1,5 +1,7 @@
 #include "app/art/DinoPainter.h"
 
+#include <algorithm>
+
 #include "app/art/DinoFeatures.h"
 #include "app/art/DinoParts.h"
 #include "engine/render/Vector.h"
@@ -9,6 +11,19 @@ namespace app::dino {
 namespace {
 // The far-side limbs sit in shade so the near ones read in front.
 constexpr float kFarSideShade = -0.25f;
+constexpr engine::Color kShadowColour = engine::Color::Hex(0x1c2a16, 0.28f);
+constexpr float kShadowHalfHeight = 12.f;
+constexpr float kShadowOverhang = 34.f;  // px past the outermost feet
+
+void PaintGroundShadow(cairo_t* cr, const DinoRig& rig, Stance stance) {
+    float back = std::min(rig.nearHind.ankle.x, rig.farHind.ankle.x);
+    float front = std::max(rig.nearHind.ankle.x, rig.farHind.ankle.x);
+    if (stance == Stance::Quadruped)
+        front = std::max({front, rig.nearFore.ankle.x, rig.farFore.ankle.x});
+    engine::vg::Ellipse(cr, (back + front) * 0.5f, kGroundY,
+                        (front - back) * 0.5f + kShadowOverhang, kShadowHalfHeight);
+    engine::vg::Fill(cr, kShadowColour);
+}
 
 void PaintFarLimbs(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const engine::Color far = engine::vg::Shade(r.colours.body, kFarSideShade);
@@ -33,9 +48,10 @@ void PaintNearLimbs(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
 }
 }  // namespace
 
-void PaintDino(cairo_t* cr, const DinoRecipe& recipe, const DinoPose& pose) {
+void PaintDino(cairo_t* cr, const DinoRecipe& recipe, const DinoPose& pose, GroundShadow shadow) {
     const DinoRig rig = DinoRig::Build(recipe, pose);
     cairo_save(cr);
+    if (shadow == GroundShadow::Under) PaintGroundShadow(cr, rig, recipe.stance);
     PaintBackFeatures(cr, recipe, rig);
     PaintFarLimbs(cr, recipe, rig);
     PaintTorso(cr, recipe, rig, [&](cairo_t* c) { PaintTorsoMarkings(c, recipe, rig); });

@@ -24,7 +24,9 @@ constexpr Color kGlowIris = Color::Hex(0xffe15a);
 constexpr Color kGlowHalo = Color::Hex(0xfff3a0, 0.9f);
 constexpr float kMenaceLid = 0.2f;  // below this the eyes stay round and open
 
-Curve Straight(Vec2 a, Vec2 b) { return {a, (a + b) * 0.5f, b}; }
+Curve Straight(Vec2 a, Vec2 b) {
+    return {a, (a + b) * 0.5f, b};
+}
 
 Shape BipedFoot(const LegJoints& leg) {
     const Vec2 a = leg.ankle;
@@ -60,7 +62,8 @@ void PaintToes(cairo_t* cr, const DinoRecipe& r, const LegJoints& leg) {
         const float nail = leg.shinRadius * 0.36f;
         const float baseY = a.y + leg.footHeight;
         for (int i = 0; i < 3; ++i) {
-            const float x = a.x - leg.shinRadius * 0.5f + static_cast<float>(i) * leg.shinRadius * 0.85f;
+            const float x =
+                a.x - leg.shinRadius * 0.5f + static_cast<float>(i) * leg.shinRadius * 0.85f;
             vg::Ellipse(cr, x + nail, baseY - nail * 0.6, nail, nail * 0.75);
             vg::FillOutlined(cr, kBone, vg::kInk, kClawLinePx);
         }
@@ -86,8 +89,8 @@ void PaintBeak(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const bool parrot = r.head.shape == HeadShape::Parrot;
     if (!parrot && r.head.shape != HeadShape::Beak) return;
     const HeadFrame& f = rig.head;
-    PolygonShape(f.ToCanvas(Points{{kBeakStart, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.8f},
-                                   {kBeakStart - 0.08f, 0.8f}}))(cr);
+    PolygonShape(f.ToCanvas(
+        Points{{kBeakStart, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.8f}, {kBeakStart - 0.08f, 0.8f}}))(cr);
     vg::Fill(cr, parrot ? kHorn : r.colours.accent);
     cairo_move_to(cr, f.ToCanvas({kBeakStart, -0.6f}).x, f.ToCanvas({kBeakStart, -0.6f}).y);
     const Vec2 low = f.ToCanvas({kBeakStart - 0.08f, 0.6f});
@@ -103,7 +106,8 @@ void PaintDomeTone(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     vg::Fill(cr, r.colours.accent);
     // Bony knobs ring the dome's lower edge.
     for (int i = 0; i < 4; ++i) {
-        const Vec2 k = rig.head.ToCanvas(g.crown + Vec2{-0.38f + 0.16f * static_cast<float>(i), 0.36f});
+        const Vec2 k =
+            rig.head.ToCanvas(g.crown + Vec2{-0.38f + 0.16f * static_cast<float>(i), 0.36f});
         vg::Ellipse(cr, k.x, k.y, 0.05 * r.head.length, 0.05 * r.head.length);
         vg::Fill(cr, vg::Shade(r.colours.accent, -0.35f));
     }
@@ -127,7 +131,8 @@ void PaintTeeth(cairo_t* cr, const DinoRecipe& r, const Curve& mouth) {
 void PaintMouth(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
     const HeadGeometry& g = HeadGeometryOf(r.head.shape);
     const HeadFrame& f = rig.head;
-    const Curve mouth{f.ToCanvas(g.mouth.from), f.ToCanvas(g.mouth.control), f.ToCanvas(g.mouth.to)};
+    const Curve mouth{f.ToCanvas(g.mouth.from), f.ToCanvas(g.mouth.control),
+                      f.ToCanvas(g.mouth.to)};
     PaintTeeth(cr, r, mouth);
     cairo_move_to(cr, mouth.from.x, mouth.from.y);
     cairo_curve_to(cr, mouth.control.x, mouth.control.y, mouth.control.x, mouth.control.y,
@@ -159,8 +164,10 @@ void PaintLid(cairo_t* cr, const DinoRecipe& r, Vec2 e, float rad) {
 void PaintEye(cairo_t* cr, const DinoRecipe& r, Vec2 e, float rad) {
     const bool glow = HasFeature(r.features, Feature::GlowEyes);
     if (glow) {
-        cairo_pattern_t* halo = cairo_pattern_create_radial(e.x, e.y, rad * 0.8, e.x, e.y, rad * 2.1);
-        cairo_pattern_add_color_stop_rgba(halo, 0.0, kGlowHalo.r, kGlowHalo.g, kGlowHalo.b, kGlowHalo.a);
+        cairo_pattern_t* halo =
+            cairo_pattern_create_radial(e.x, e.y, rad * 0.8, e.x, e.y, rad * 2.1);
+        cairo_pattern_add_color_stop_rgba(halo, 0.0, kGlowHalo.r, kGlowHalo.g, kGlowHalo.b,
+                                          kGlowHalo.a);
         cairo_pattern_add_color_stop_rgba(halo, 1.0, kGlowHalo.r, kGlowHalo.g, kGlowHalo.b, 0.0);
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_ADD);  // light, not paint: brightens the head
@@ -192,11 +199,11 @@ void PaintEye(cairo_t* cr, const DinoRecipe& r, Vec2 e, float rad) {
 
 void PaintLeg(cairo_t* cr, const DinoRecipe& r, const LegJoints& leg, Color fill) {
     const bool biped = r.stance == Stance::Biped;
-    std::vector<Shape> shapes{
-        SmoothShape(TubeOutline(Straight(leg.hip, leg.knee), leg.thighRadius, leg.shinRadius * 1.1f,
-                                biped ? 0.8f : 0.f)),
-        SmoothShape(TubeOutline(Straight(leg.knee, leg.ankle), leg.shinRadius, leg.shinRadius * 0.85f)),
-        biped ? BipedFoot(leg) : Stump(leg)};
+    std::vector<Shape> shapes{SmoothShape(TubeOutline(Straight(leg.hip, leg.knee), leg.thighRadius,
+                                                      leg.shinRadius * 1.1f, biped ? 0.8f : 0.f)),
+                              SmoothShape(TubeOutline(Straight(leg.knee, leg.ankle), leg.shinRadius,
+                                                      leg.shinRadius * 0.85f)),
+                              biped ? BipedFoot(leg) : Stump(leg)};
     PaintLayer(cr, shapes, {fill, kOutlinePx, 4.f, 8.f});
     PaintToes(cr, r, leg);
 }
@@ -232,7 +239,8 @@ std::vector<Shape> HeadShapes(const DinoRecipe& r, const DinoRig& rig) {
     std::vector<Shape> shapes{SmoothShape(rig.head.ToCanvas(g.outline))};
     if (HasFeature(r.features, Feature::Dome)) {
         const Vec2 c = rig.head.ToCanvas(g.crown + Vec2{0.04f, 0.02f});
-        shapes.push_back(EllipseShape(c, 0.44f * r.head.length, 0.42f * r.head.height, r.head.tiltDeg));
+        shapes.push_back(
+            EllipseShape(c, 0.44f * r.head.length, 0.42f * r.head.height, r.head.tiltDeg));
     }
     return shapes;
 }
@@ -254,6 +262,8 @@ Vec2 EyeCentre(const DinoRecipe& r, const DinoRig& rig) {
     return rig.head.ToCanvas(HeadGeometryOf(r.head.shape).eye);
 }
 
-float EyeRadius(const DinoRecipe& r) { return r.head.eyeSize * r.head.height; }
+float EyeRadius(const DinoRecipe& r) {
+    return r.head.eyeSize * r.head.height;
+}
 
 }  // namespace app::dino

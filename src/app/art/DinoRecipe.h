@@ -93,8 +93,8 @@ struct HeadSpec {
     engine::Vec2 centre;
     float length = 0.f;
     float height = 0.f;
-    float tiltDeg = 0.f;   // positive turns the snout down
-    float eyeSize = 0.f;   // eye radius as a share of the head height
+    float tiltDeg = 0.f;  // positive turns the snout down
+    float eyeSize = 0.f;  // eye radius as a share of the head height
 };
 
 /// One pair of legs: where the hip sits, how thick the thigh and shin are, foot length.
@@ -121,8 +121,8 @@ struct DinoRecipe {
     NeckSpec neck;
     HeadSpec head;
     LegSpec hind;
-    LegSpec fore;  // quadrupeds only
-    ArmSpec arm;   // bipeds only
+    LegSpec fore;        // quadrupeds only
+    ArmSpec arm;         // bipeds only
     float menace = 0.f;  // 0 friendly .. 1 fierce: brows, pupils, teeth
     Feature features = Feature::None;
 };

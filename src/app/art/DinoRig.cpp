@@ -25,7 +25,9 @@ constexpr float kBipedFootHeight = 0.36f;
 constexpr float kQuadFootHeight = 0.9f;
 constexpr float kHeelShare = 0.2f;
 
-float HipHeight(const LegSpec& leg) { return kGroundY - leg.hip.y; }
+float HipHeight(const LegSpec& leg) {
+    return kGroundY - leg.hip.y;
+}
 
 Step Cycle(float phase, float stride, float lift) {
     return {stride * std::cos(phase), lift * std::max(0.f, -std::sin(phase))};
@@ -40,7 +42,8 @@ float FootHeight(const DinoRecipe& r, const LegSpec& leg) {
 Vec2 Knee(Vec2 hip, Vec2 ankle, float thigh, float shin, float bendSign) {
     const Vec2 toAnkle = ankle - hip;
     const float d = std::clamp(toAnkle.Length(), std::abs(thigh - shin) + 1.f, thigh + shin - 0.5f);
-    const float cosA = std::clamp((thigh * thigh + d * d - shin * shin) / (2.f * thigh * d), -1.f, 1.f);
+    const float cosA =
+        std::clamp((thigh * thigh + d * d - shin * shin) / (2.f * thigh * d), -1.f, 1.f);
     const float angleDeg = std::acos(cosA) / kRadPerDeg;
     return hip + toAnkle.Normalized().Rotated(-bendSign * angleDeg) * thigh;
 }

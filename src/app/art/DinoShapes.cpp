@@ -61,9 +61,13 @@ Vec2 Curve::Direction(float t) const {
     return n.LengthSquared() > 0.f ? n : (to - from).Normalized();
 }
 
-Curve Curve::Sagging(Vec2 a, Vec2 b, float sag) { return {a, (a + b) * 0.5f + Vec2{0.f, sag}, b}; }
+Curve Curve::Sagging(Vec2 a, Vec2 b, float sag) {
+    return {a, (a + b) * 0.5f + Vec2{0.f, sag}, b};
+}
 
-Vec2 Normal(Vec2 d) { return {d.y, -d.x}; }
+Vec2 Normal(Vec2 d) {
+    return {d.y, -d.x};
+}
 
 Points TubeOutline(const Curve& curve, float r0, float r1, float swell) {
     Points left;

@@ -109,15 +109,17 @@ void PaintLightBallTrail(cairo_t* cr, double w, double h) {
 void PaintStar(cairo_t* cr, double w, double h) {
     vg::Star(cr, w / 2, h * 0.54, w * 0.44, w * 0.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    vg::FillGradientOutlined(cr, h * 0.1, h * 0.95, Color::Hex(0xffe877), Color::Hex(0xf5a623), vg::kInk,
-                             kOutline);
+    vg::FillGradientOutlined(cr, h * 0.1, h * 0.95, Color::Hex(0xffe877), Color::Hex(0xf5a623),
+                             vg::kInk, kOutline);
     vg::Ellipse(cr, w * 0.42, h * 0.42, w * 0.07, w * 0.05);
     vg::Fill(cr, Color::White().WithAlpha(0.85f));
 }
 
 void PaintFlash(cairo_t* cr, double w, double h) {
     RadialStops(cr, w / 2, h / 2, w / 2,
-                {{0.0, Color::White()}, {0.3, Color::White().WithAlpha(0.75f)}, {1.0, Color::White().WithAlpha(0.f)}});
+                {{0.0, Color::White()},
+                 {0.3, Color::White().WithAlpha(0.75f)},
+                 {1.0, Color::White().WithAlpha(0.f)}});
     cairo_paint(cr);
 }
 
@@ -135,9 +137,10 @@ void PaintRing(cairo_t* cr, double w, double h) {
 void FlamePath(cairo_t* cr, double w, double h) {
     const double cx = w / 2;
     auto at = [&](double x, double y) { return std::pair{cx + x * w, y * h}; };
-    const double pts[][6] = {{0.3, 0.25, 0.44, 0.45, 0.42, 0.66},   {0.4, 0.88, 0.2, 0.97, 0.0, 0.97},
-                             {-0.22, 0.97, -0.42, 0.86, -0.42, 0.64}, {-0.42, 0.46, -0.34, 0.38, -0.26, 0.26},
-                             {-0.22, 0.38, -0.14, 0.44, -0.08, 0.42}, {-0.1, 0.26, -0.04, 0.12, 0.06, 0.03}};
+    const double pts[][6] = {
+        {0.3, 0.25, 0.44, 0.45, 0.42, 0.66},     {0.4, 0.88, 0.2, 0.97, 0.0, 0.97},
+        {-0.22, 0.97, -0.42, 0.86, -0.42, 0.64}, {-0.42, 0.46, -0.34, 0.38, -0.26, 0.26},
+        {-0.22, 0.38, -0.14, 0.44, -0.08, 0.42}, {-0.1, 0.26, -0.04, 0.12, 0.06, 0.03}};
     const auto [sx, sy] = at(0.06, 0.03);
     cairo_move_to(cr, sx, sy);
     for (const auto& p : pts) {
@@ -152,7 +155,8 @@ void FlamePath(cairo_t* cr, double w, double h) {
 void PaintFlame(cairo_t* cr, double w, double h) {
     constexpr double kInner = 0.6;
     FlamePath(cr, w, h);
-    vg::FillGradientOutlined(cr, 0.0, h, Color::Hex(0xff7a2a), Color::Hex(0xe8302a), vg::kInk, kOutline);
+    vg::FillGradientOutlined(cr, 0.0, h, Color::Hex(0xff7a2a), Color::Hex(0xe8302a), vg::kInk,
+                             kOutline);
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.94);
     cairo_scale(cr, kInner, kInner);
@@ -165,7 +169,8 @@ void PaintFlame(cairo_t* cr, double w, double h) {
 }
 
 void PaintSparkle(cairo_t* cr, double w, double h) {
-    RadialStops(cr, w / 2, h / 2, w * 0.32, {{0.0, Color::Hex(0xfff6b0, 0.8f)}, {1.0, Color::Hex(0xfff6b0, 0.f)}});
+    RadialStops(cr, w / 2, h / 2, w * 0.32,
+                {{0.0, Color::Hex(0xfff6b0, 0.8f)}, {1.0, Color::Hex(0xfff6b0, 0.f)}});
     cairo_paint(cr);
     const double c = w / 2, r = w * 0.46, k = w * 0.07;
     cairo_move_to(cr, c, h / 2 - r);
@@ -195,11 +200,8 @@ void FillRounded(cairo_t* cr, double w, double h, double inset, double round, Co
 void PaintWarningSign(cairo_t* cr, double w, double h) {
     const double round = w * 0.14;
     vg::DropShadow(
-        cr,
-        [&](cairo_t* c) {
-            Triangle(c, w, h, -round * 0.5);
-        },
-        0.0, h * 0.03, w * 0.02, Color::Hex(0x000000, 0.35f));
+        cr, [&](cairo_t* c) { Triangle(c, w, h, -round * 0.5); }, 0.0, h * 0.03, w * 0.02,
+        Color::Hex(0x000000, 0.35f));
     Triangle(cr, w, h, 0.0);
     vg::Stroke(cr, vg::kInk, round + 2.0 * kOutline * 1.4);
     FillRounded(cr, w, h, 0.0, round, kWarnRed);
@@ -219,12 +221,18 @@ struct Effect {
 
 void DefineEffectArt() {
     const Effect effects[] = {
-        {"fx_shard", 64, 64, PaintShard},          {"fx_puff", 128, 128, PaintPuff},
-        {"fx_bomb_ring", 256, 256, PaintBombRing}, {"fx_bomb_core", 256, 256, PaintBombCore},
-        {"fx_lightball", 96, 96, PaintLightBall},  {"fx_lightball_trail", 192, 64, PaintLightBallTrail},
-        {"fx_star", 96, 96, PaintStar},            {"fx_flash", 256, 256, PaintFlash},
-        {"fx_ring", 256, 256, PaintRing},          {"fx_flame", 128, 160, PaintFlame},
-        {"fx_sparkle", 96, 96, PaintSparkle},      {"warning_sign", 256, 256, PaintWarningSign},
+        {"fx_shard", 64, 64, PaintShard},
+        {"fx_puff", 128, 128, PaintPuff},
+        {"fx_bomb_ring", 256, 256, PaintBombRing},
+        {"fx_bomb_core", 256, 256, PaintBombCore},
+        {"fx_lightball", 96, 96, PaintLightBall},
+        {"fx_lightball_trail", 192, 64, PaintLightBallTrail},
+        {"fx_star", 96, 96, PaintStar},
+        {"fx_flash", 256, 256, PaintFlash},
+        {"fx_ring", 256, 256, PaintRing},
+        {"fx_flame", 128, 160, PaintFlame},
+        {"fx_sparkle", 96, 96, PaintSparkle},
+        {"warning_sign", 256, 256, PaintWarningSign},
     };
     for (const Effect& e : effects) engine::Art::Define(e.name, e.w, e.h, e.painter);
 }

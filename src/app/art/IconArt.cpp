@@ -29,7 +29,9 @@ constexpr Color kBombBlack = Color::Hex(0x3a3644);
 
 using Glyph = std::function<void(cairo_t*)>;
 
-void Outlined(cairo_t* cr, Color fill) { vg::FillOutlined(cr, fill, vg::kInk, kLine); }
+void Outlined(cairo_t* cr, Color fill) {
+    vg::FillOutlined(cr, fill, vg::kInk, kLine);
+}
 
 void Slash(cairo_t* cr) {
     for (const auto& [color, width] : {std::pair{vg::kInk, 22.0}, std::pair{kRed, 10.0}}) {
@@ -48,7 +50,8 @@ void Label(cairo_t* cr, const char* text, double size, Color top, Color bottom) 
         cairo_set_font_size(cr, size * kTextWidth / ext.width);
         cairo_text_extents(cr, text, &ext);
     }
-    cairo_move_to(cr, (kGrid - ext.width) / 2 - ext.x_bearing, (kGrid - ext.height) / 2 - ext.y_bearing);
+    cairo_move_to(cr, (kGrid - ext.width) / 2 - ext.x_bearing,
+                  (kGrid - ext.height) / 2 - ext.y_bearing);
     cairo_text_path(cr, text);
     cairo_path_t* path = cairo_copy_path(cr);
     vg::Stroke(cr, vg::kInk, kLine * 2.0);
@@ -77,7 +80,8 @@ void Bomb(cairo_t* cr) {
 
 void Video(cairo_t* cr) {
     vg::RoundedRect(cr, 10, 24, 108, 80, 20);
-    vg::FillGradientOutlined(cr, 24, 104, Color::Hex(0x7fe06a), Color::Hex(0x2fa83a), vg::kInk, kLine);
+    vg::FillGradientOutlined(cr, 24, 104, Color::Hex(0x7fe06a), Color::Hex(0x2fa83a), vg::kInk,
+                             kLine);
     cairo_move_to(cr, 52, 44);
     cairo_line_to(cr, 86, 64);
     cairo_line_to(cr, 52, 84);
@@ -205,7 +209,8 @@ void Heart(cairo_t* cr, bool full) {
         Outlined(cr, kEmpty);
         return;
     }
-    vg::FillGradientOutlined(cr, 12, 114, Color::Hex(0xff7d8a), Color::Hex(0xd92a3e), vg::kInk, kLine);
+    vg::FillGradientOutlined(cr, 12, 114, Color::Hex(0xff7d8a), Color::Hex(0xd92a3e), vg::kInk,
+                             kLine);
     vg::Ellipse(cr, 36, 42, 10, 7);
     vg::Fill(cr, Color::White().WithAlpha(0.8f));
 }
@@ -315,12 +320,28 @@ void DefineIconArt() {
         {"icon_video", Video},
         {"icon_gear", Gear},
         {"icon_home", Home},
-        {"icon_sound", [](cairo_t* cr) { Speaker(cr); Waves(cr); }},
-        {"icon_sound_off", [](cairo_t* cr) { Speaker(cr); Slash(cr); }},
+        {"icon_sound",
+         [](cairo_t* cr) {
+             Speaker(cr);
+             Waves(cr);
+         }},
+        {"icon_sound_off",
+         [](cairo_t* cr) {
+             Speaker(cr);
+             Slash(cr);
+         }},
         {"icon_music", Note},
-        {"icon_music_off", [](cairo_t* cr) { Note(cr); Slash(cr); }},
+        {"icon_music_off",
+         [](cairo_t* cr) {
+             Note(cr);
+             Slash(cr);
+         }},
         {"icon_vibration", Phone},
-        {"icon_vibration_off", [](cairo_t* cr) { Phone(cr); Slash(cr); }},
+        {"icon_vibration_off",
+         [](cairo_t* cr) {
+             Phone(cr);
+             Slash(cr);
+         }},
         {"icon_star", [](cairo_t* cr) { StarIcon(cr, true); }},
         {"icon_star_empty", [](cairo_t* cr) { StarIcon(cr, false); }},
         {"icon_heart", [](cairo_t* cr) { Heart(cr, true); }},
@@ -331,10 +352,11 @@ void DefineIconArt() {
         {"icon_lock", Lock},
     };
     for (const Icon& icon : icons) {
-        engine::Art::Define(icon.name, kIconPx, kIconPx, [glyph = icon.glyph](cairo_t* cr, double w, double h) {
-            cairo_scale(cr, w / kGrid, h / kGrid);
-            glyph(cr);
-        });
+        engine::Art::Define(icon.name, kIconPx, kIconPx,
+                            [glyph = icon.glyph](cairo_t* cr, double w, double h) {
+                                cairo_scale(cr, w / kGrid, h / kGrid);
+                                glyph(cr);
+                            });
     }
 }
 

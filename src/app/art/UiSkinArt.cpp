@@ -32,11 +32,16 @@ double Outline(double w, double h) {
 
 Color ButtonColour(UiSkin kind) {
     switch (kind) {
-        case UiSkin::ButtonGreen: return Color::Hex(0x5fcf4a);
-        case UiSkin::ButtonOrange: return Color::Hex(0xffa632);
-        case UiSkin::ButtonBlue: return Color::Hex(0x45a8f0);
-        case UiSkin::ButtonRed: return Color::Hex(0xf0504a);
-        default: return Color::Hex(0xa9a6b2);
+        case UiSkin::ButtonGreen:
+            return Color::Hex(0x5fcf4a);
+        case UiSkin::ButtonOrange:
+            return Color::Hex(0xffa632);
+        case UiSkin::ButtonBlue:
+            return Color::Hex(0x45a8f0);
+        case UiSkin::ButtonRed:
+            return Color::Hex(0xf0504a);
+        default:
+            return Color::Hex(0xa9a6b2);
     }
 }
 
@@ -44,9 +49,11 @@ void PaintPanel(cairo_t* cr, double w, double h) {
     const double s = std::min(w, h) * kShadowShare, line = Outline(w, h);
     const double m = s * 2.0 + line;  // room for outline and shadow inside the picture
     const double x = m, y = m * 0.6, pw = w - 2 * m, ph = h - m * 0.6 - m * 1.4;
-    const double r = std::clamp(std::min(pw, ph) * kPanelRadiusShare, kMinPanelRadius, kMaxPanelRadius);
-    vg::DropShadow(cr, [&](cairo_t* c) { vg::RoundedRect(c, x, y, pw, ph, r); }, 0, s, s,
-                   Color::Hex(0x000000, 0.35f));
+    const double r =
+        std::clamp(std::min(pw, ph) * kPanelRadiusShare, kMinPanelRadius, kMaxPanelRadius);
+    vg::DropShadow(
+        cr, [&](cairo_t* c) { vg::RoundedRect(c, x, y, pw, ph, r); }, 0, s, s,
+        Color::Hex(0x000000, 0.35f));
     vg::RoundedRect(cr, x, y, pw, ph, r);
     vg::FillGradientOutlined(cr, y, y + ph, vg::Shade(kCream, 0.3f), kCream, vg::kInk, line);
     // A faint inner rim makes the panel read as a raised card.
@@ -82,7 +89,8 @@ void PaintButton(cairo_t* cr, double w, double h, Color base) {
     vg::Pill(cr, x, y + lip, bw, bh);
     vg::FillOutlined(cr, vg::Shade(base, -0.45f), vg::kInk, line);
     vg::Pill(cr, x, y, bw, bh);
-    vg::FillGradientOutlined(cr, y, y + bh, vg::Shade(base, 0.3f), vg::Shade(base, -0.15f), vg::kInk, line);
+    vg::FillGradientOutlined(cr, y, y + bh, vg::Shade(base, 0.3f), vg::Shade(base, -0.15f),
+                             vg::kInk, line);
     vg::Pill(cr, x + bh * 0.25, y + bh * 0.1, bw - bh * 0.5, bh * 0.32);
     vg::Fill(cr, Color::White().WithAlpha(kHighlightAlpha));
 }
@@ -103,32 +111,51 @@ void PaintBar(cairo_t* cr, double w, double h, UiSkin kind) {
 
 void PaintSkin(cairo_t* cr, double w, double h, UiSkin kind) {
     switch (kind) {
-        case UiSkin::Panel: PaintPanel(cr, w, h); return;
-        case UiSkin::TitleRibbon: PaintRibbon(cr, w, h); return;
+        case UiSkin::Panel:
+            PaintPanel(cr, w, h);
+            return;
+        case UiSkin::TitleRibbon:
+            PaintRibbon(cr, w, h);
+            return;
         case UiSkin::BarBack:
         case UiSkin::BarFill:
-        case UiSkin::BarFillGold: PaintBar(cr, w, h, kind); return;
+        case UiSkin::BarFillGold:
+            PaintBar(cr, w, h, kind);
+            return;
         case UiSkin::Dim:
             vg::SetColor(cr, vg::kInk.WithAlpha(kDimAlpha));
             cairo_paint(cr);
             return;
-        default: PaintButton(cr, w, h, ButtonColour(kind)); return;
+        default:
+            PaintButton(cr, w, h, ButtonColour(kind));
+            return;
     }
 }
 
 const char* KindName(UiSkin kind) {
     switch (kind) {
-        case UiSkin::Panel: return "panel";
-        case UiSkin::TitleRibbon: return "title_ribbon";
-        case UiSkin::ButtonGreen: return "button_green";
-        case UiSkin::ButtonOrange: return "button_orange";
-        case UiSkin::ButtonBlue: return "button_blue";
-        case UiSkin::ButtonRed: return "button_red";
-        case UiSkin::ButtonGrey: return "button_grey";
-        case UiSkin::BarBack: return "bar_back";
-        case UiSkin::BarFill: return "bar_fill";
-        case UiSkin::BarFillGold: return "bar_fill_gold";
-        case UiSkin::Dim: return "dim";
+        case UiSkin::Panel:
+            return "panel";
+        case UiSkin::TitleRibbon:
+            return "title_ribbon";
+        case UiSkin::ButtonGreen:
+            return "button_green";
+        case UiSkin::ButtonOrange:
+            return "button_orange";
+        case UiSkin::ButtonBlue:
+            return "button_blue";
+        case UiSkin::ButtonRed:
+            return "button_red";
+        case UiSkin::ButtonGrey:
+            return "button_grey";
+        case UiSkin::BarBack:
+            return "bar_back";
+        case UiSkin::BarFill:
+            return "bar_fill";
+        case UiSkin::BarFillGold:
+            return "bar_fill_gold";
+        case UiSkin::Dim:
+            return "dim";
     }
     return "unknown";
 }
@@ -140,7 +167,8 @@ void DefineUiSkin(std::string name, int w, int h, UiSkin kind) {
 }
 
 std::string UiSkinName(UiSkin kind, int w, int h) {
-    std::string name = std::string("skin_") + KindName(kind) + "_" + std::to_string(w) + "x" + std::to_string(h);
+    std::string name =
+        std::string("skin_") + KindName(kind) + "_" + std::to_string(w) + "x" + std::to_string(h);
     if (!engine::Art::Has(name)) DefineUiSkin(name, w, h, kind);
     return name;
 }

@@ -1,0 +1,73 @@
+#pragma once
+// The run controller: resets the shared record, keeps the run's flags and mode, runs the
+// bomb, double-EXP and stacked-EXP boosts, zooms the camera by level, leaves for the menu.
+#include <cstdint>
+
+#include "core/Records.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Camera;
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace core {
+
+class PopupState;
+
+class GameManager final : public engine::Component {
+public:
+    static inline GameManager* Instance = nullptr;
+
+    // Scene settings.
+    PlayerStatsSO* playerStats = nullptr;
+    engine::Camera* cameraMain = nullptr;
+    engine::Button* bombButton = nullptr;
+    engine::GameObject* DoubleExpTimeObj = nullptr;
+    engine::Button* doubleEXPButton = nullptr;
+    engine::GameObject* stackExpTimeObj = nullptr;
+    engine::Button* StackExpButton = nullptr;
+    engine::GameObject* bomButton = nullptr;       // visible only while bombs are in stock
+    engine::GameObject* bomBoostCollide = nullptr;  // the bomb area
+    float waitBomDeactive = 0.5f;                   // seconds the bomb area stays
+
+    std::int32_t bomCount = 0;
+    float BoostDoubleEXPTime = 15.f;
+    float StackExpTime = 10.f;
+    std::int32_t stackExpCount = 0;
+    float timeDefaultValue = 1.f;  // seconds of a camera zoom step
+    std::int32_t bombClickCount = 0;
+    std::int32_t doubleExpClickCount = 0;
+    std::int32_t stackExpClickCount = 0;
+
+    bool isPlaying = false;
+    bool isDoubleExp = false;
+    bool isStackExp = false;
+    bool isLevelUp = false;
+    bool isUsingBomb = false;
+    bool isDeadScene = false;
+    bool isGameOver = false;
+    bool isBackToMenu = false;
+    bool isFinishGame = false;
+    std::int32_t Mode = 1;  // 1 opening, 2 normal (top 13), 3 hard (top 18)
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void CameraSwitch(std::int32_t Level);
+    void BombBuffActive();
+    void UsingBomb();
+    void BombBuffDeactive();
+    void DoubleBuffActive();
+    void StackExpActive();
+    void BackToMenu(bool isFromRating);
+
+private:
+    PopupState* popupManager = nullptr;
+};
+
+}  // namespace core
