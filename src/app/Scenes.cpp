@@ -3,6 +3,10 @@
 #include "app/GameData.h"
 #include "app/SceneFlow.h"
 #include "app/art/ArenaArt.h"
+#include "app/art/BackgroundArt.h"
+#include "app/art/DinoArt.h"
+#include "app/art/EffectArt.h"
+#include "app/art/IconArt.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
@@ -127,6 +131,10 @@ void BuildGame(World& w, const GameData& data) {
 
 void RegisterScenes(World& world, const GameData& data) {
     DefineArenaArt();
+    DefineDinoArt();  // after the arena's: its dinosaurs replace the placeholder one
+    DefineEffectArt();
+    DefineIconArt();
+    DefineBackgroundArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGame(w, data); });

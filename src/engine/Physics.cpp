@@ -27,10 +27,24 @@ Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
-bool HasBodyMarker(const GameObject& o) {
+/// The nearest object up the hierarchy (this one first) that holds a Rigidbody2D.
+const GameObject* BodyHolder(const GameObject& o) {
     for (const GameObject* g = &o; g; g = g->transform().parent())
-        if (g->GetComponent<Rigidbody2D>()) return true;
-    return false;
+        if (g->GetComponent<Rigidbody2D>()) return g;
+    return nullptr;
+}
+
+bool HasBodyMarker(const GameObject& o) {
+    return BodyHolder(o) != nullptr;
+}
+
+/// Colliders of one object, or of one body and its children, are parts of one thing.
+bool SameThing(const Collider2D& a, const Collider2D& b) {
+    const GameObject& oa = a.gameObject();
+    const GameObject& ob = b.gameObject();
+    if (&oa == &ob) return true;
+    const GameObject* holder = BodyHolder(oa);
+    return holder && holder == BodyHolder(ob);
 }
 
 bool InMask(const Collider2D& c, std::uint32_t mask) {
@@ -45,7 +59,7 @@ class Physics::ContactSink final : public b2ContactListener {
     void BeginContact(b2Contact* contact) override {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (a && b && &a->gameObject() != &b->gameObject()) out_->push_back({a, b});
+        if (a && b && !SameThing(*a, *b)) out_->push_back({a, b});
     }
 
   private:

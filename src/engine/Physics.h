@@ -4,7 +4,8 @@
 // is reported once when two colliders begin to overlap, provided one of the two
 // objects has a Rigidbody2D (which gives it a dynamic body). Inactive objects and
 // switched-off colliders are not in the physics world; switching back on while
-// overlapping reports a new enter.
+// overlapping reports a new enter. Colliders on one body (its object and children
+// without a body of their own) never report contacts with each other.
 #include <cstdint>
 #include <memory>
 #include <optional>

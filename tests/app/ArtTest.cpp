@@ -11,7 +11,7 @@
 #include "app/art/EffectArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/UiSkinArt.h"
-#include "engine/Log.h"
+#include "engine/LogCapture.h"
 #include "engine/render/Art.h"
 
 namespace app {
@@ -160,8 +160,9 @@ TEST_F(GameArtTest, SkinNamesAreStableAndDefinedOnce) {
     EXPECT_NE(UiSkinName(UiSkin::ButtonGreen, 481, 160), name);
     EXPECT_EQ(UiSkinName(UiSkin::TitleRibbon, 600, 120), "skin_title_ribbon_600x120");
 
-    engine::log::SetQuiet(true);
+    const engine::test::LogCapture log;
     DefineUiSkin("skin_broken", 0, 160, UiSkin::Panel);
+    EXPECT_TRUE(log.Has(engine::log::Level::Error, "skin_broken"));
     EXPECT_FALSE(Art::Has("skin_broken"));
 }
 

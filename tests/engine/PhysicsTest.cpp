@@ -185,6 +185,18 @@ TEST_F(Contacts, MovingUnderAParentWithABodyMakesTheColliderTouch) {
     EXPECT_EQ(Step(), Lines{}) << "static again";
 }
 
+TEST_F(Contacts, PartsOfOneBodyNeverTouchEachOther) {
+    GameObject& player = Box("player", {0.f, 0.f}, true);
+    GameObject& mouth = world.CreateObject("mouth", &player);
+    mouth.AddComponent<BoxCollider2D>();
+    mouth.AddComponent<Recorder>(log, "mouth").Mute(kRunCallbacks);
+    GameObject& rider = world.CreateObject("rider", &player);
+    rider.AddComponent<Rigidbody2D>();  // a body of its own is a thing of its own
+    rider.AddComponent<BoxCollider2D>();
+    log.Clear();
+    EXPECT_EQ(Step(), (Lines{"mouth.Trigger(rider)", "player.Trigger(rider)"}));
+}
+
 TEST_F(Contacts, ReceiverDeactivatingTheOtherSideStopsTheSecondDelivery) {
     GameObject& eater = Box("eater", {0.f, 0.f}, true);
     GameObject& food = Box("food", {0.f, 0.f}, false);

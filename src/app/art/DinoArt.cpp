@@ -15,7 +15,7 @@ void DefineDinoArt() {
         const DinoRecipe& recipe = RecipeForLevel(level);
         const std::string base = "dino_" + std::to_string(level);
         engine::Art::Define(base, kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
-            PaintDino(cr, recipe, DinoPose::Standing(recipe));
+            PaintDino(cr, recipe, DinoPose::Standing());
         });
         for (int frame = 0; frame < kWalkFrames; ++frame) {
             engine::Art::Define(base + "_walk" + std::to_string(frame), kCanvasPx, kCanvasPx,
@@ -23,12 +23,12 @@ void DefineDinoArt() {
                                     PaintDino(cr, recipe, DinoPose::Walk(recipe, frame));
                                 });
         }
-        engine::Art::Define(
-            base + "_glow", kCanvasPx, kCanvasPx, [&recipe](cairo_t* cr, double, double) {
-                PaintGlow(cr, kCanvasPx, kCanvasPx, [&recipe](cairo_t* c) {
-                    PaintDino(c, recipe, DinoPose::Standing(recipe), GroundShadow::None);
-                });
-            });
+        engine::Art::Define(base + "_glow", kCanvasPx, kCanvasPx,
+                            [&recipe](cairo_t* cr, double, double) {
+                                PaintGlow(cr, kCanvasPx, kCanvasPx, [&recipe](cairo_t* c) {
+                                    PaintDino(c, recipe, DinoPose::Standing(), GroundShadow::None);
+                                });
+                            });
     }
 }
 

@@ -9,7 +9,7 @@
 namespace app::dino {
 
 namespace {
-constexpr int kSoftenPx = 3;  // box blur radius, run kSoftenPasses times
+constexpr int kSoftenPx = 2;  // box blur radius, run kSoftenPasses times
 constexpr int kSoftenPasses = 2;
 
 using Mask = std::vector<unsigned char>;

@@ -14,6 +14,9 @@ constexpr float kFarSideShade = -0.25f;
 constexpr engine::Color kShadowColour = engine::Color::Hex(0x1c2a16, 0.28f);
 constexpr float kShadowHalfHeight = 12.f;
 constexpr float kShadowOverhang = 34.f;  // px past the outermost feet
+// Recipes are laid out edge to edge; drawing them slightly smaller about the middle of the
+// ground line leaves room for the glow's spread inside the canvas.
+constexpr double kFit = 0.92;
 
 void PaintGroundShadow(cairo_t* cr, const DinoRig& rig, Stance stance) {
     float back = std::min(rig.nearHind.ankle.x, rig.farHind.ankle.x);
@@ -51,6 +54,9 @@ void PaintNearLimbs(cairo_t* cr, const DinoRecipe& r, const DinoRig& rig) {
 void PaintDino(cairo_t* cr, const DinoRecipe& recipe, const DinoPose& pose, GroundShadow shadow) {
     const DinoRig rig = DinoRig::Build(recipe, pose);
     cairo_save(cr);
+    cairo_translate(cr, kCanvasPx * 0.5, kGroundY);
+    cairo_scale(cr, kFit, kFit);
+    cairo_translate(cr, -kCanvasPx * 0.5, -kGroundY);
     if (shadow == GroundShadow::Under) PaintGroundShadow(cr, rig, recipe.stance);
     PaintBackFeatures(cr, recipe, rig);
     PaintFarLimbs(cr, recipe, rig);

@@ -66,8 +66,7 @@ ArmJoints Arm(const ArmSpec& spec, Vec2 shoulder, float swingDeg) {
 }
 }  // namespace
 
-DinoPose DinoPose::Standing(const DinoRecipe& recipe) {
-    (void)recipe;
+DinoPose DinoPose::Standing() {
     DinoPose p;
     p.nearHind = p.nearFore = {kStandStride, 0.f};
     p.farHind = p.farFore = {-kStandStride, 0.f};

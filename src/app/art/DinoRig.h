@@ -23,7 +23,7 @@ struct DinoPose {
     float tailSway = 0.f;  // px the tail tip moves down
     float armSwingDeg = 0.f;
 
-    [[nodiscard]] static DinoPose Standing(const DinoRecipe& recipe);
+    [[nodiscard]] static DinoPose Standing();
     /// frame 0..kWalkFrames-1: contact, passing, other contact, other passing.
     [[nodiscard]] static DinoPose Walk(const DinoRecipe& recipe, int frame);
 };

@@ -1,5 +1,6 @@
 #include "app/art/EffectArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,7 +43,7 @@ void PaintShard(cairo_t* cr, double w, double h) {
 }
 
 void PaintPuff(cairo_t* cr, double w, double h) {
-    const double u = w / 8.0;
+    const double u = std::min(w, h) / 8.0;
     auto cloud = [u](cairo_t* c) {
         vg::Ellipse(c, 4.0 * u, 4.3 * u, 2.2 * u, 2.0 * u);
         vg::Ellipse(c, 2.6 * u, 4.6 * u, 1.5 * u, 1.4 * u);
@@ -53,7 +54,6 @@ void PaintPuff(cairo_t* cr, double w, double h) {
     // Blurred copies make a soft edge with a slightly shaded underside.
     vg::DropShadow(cr, cloud, 0.0, 0.0, u * 0.45, Color::Hex(0xe4e0ea, 0.9f));
     vg::DropShadow(cr, cloud, 0.0, -u * 0.25, u * 0.3, Color::Hex(0xffffff, 0.95f));
-    (void)h;
 }
 
 void PaintBombRing(cairo_t* cr, double w, double h) {
