@@ -95,11 +95,13 @@ int App::Start() {
     Parts& p = *parts_;
     p.dataDir = ResolveDataDir(options_);
     if (p.dataDir.empty()) {
-        std::fprintf(stderr, "chomp-arena: cannot use the data folder '%s'\n", options_.dataDir.c_str());
+        std::fprintf(stderr, "chomp-arena: cannot use the data folder '%s'\n",
+                     options_.dataDir.c_str());
         return kUsageError;
     }
     engine::log::OpenFile(p.dataDir);
-    const std::string dataFile = options_.gameData.empty() ? DefaultGameDataPath() : options_.gameData;
+    const std::string dataFile =
+        options_.gameData.empty() ? DefaultGameDataPath() : options_.gameData;
     try {
         p.data = LoadGameData(dataFile);
     } catch (const DataError& e) {
@@ -117,9 +119,11 @@ int App::Start() {
         return kRuntimeError;
     }
     p.sdlReady = true;
-    if (TTF_Init() != 0) engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
-    p.backend = options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
+    p.backend =
+        options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
     StartPlatform();
@@ -150,7 +154,8 @@ bool App::HandleControlInput() {
     // Headless, frames only run for a step; a window keeps running and takes what came.
     const bool waitForCommands = options_.headless;
     while (!p.protocol->stepping() && !p.lifecycle.quitRequested()) {
-        std::optional<std::string> line = waitForCommands ? p.reader->WaitPop() : p.reader->TryPop();
+        std::optional<std::string> line =
+            waitForCommands ? p.reader->WaitPop() : p.reader->TryPop();
         if (!line) {
             if (waitForCommands) p.lifecycle.Quit();  // input ended: nothing more will come
             return !waitForCommands;
@@ -189,9 +194,11 @@ void App::StartControl() {
     });
     engine::QaHooks& hooks = p.protocol->hooks();
     for (const char* journal : {"sounds", "haptics", "log"}) hooks.DeclareJournal(journal);
-    p.audio->SetListener([](std::string_view cue) { engine::QaHooks::Record("sounds", std::string(cue)); });
+    p.audio->SetListener(
+        [](std::string_view cue) { engine::QaHooks::Record("sounds", std::string(cue)); });
     p.haptics->SetListener([](platform::HapticPreset preset) {
-        engine::QaHooks::Record("haptics", preset == platform::HapticPreset::LightImpact ? "light" : "medium");
+        engine::QaHooks::Record("haptics",
+                                preset == platform::HapticPreset::LightImpact ? "light" : "medium");
     });
     engine::log::SetListener([](engine::log::Level level, std::string_view line) {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
@@ -232,6 +239,8 @@ bool App::TakeScreenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-void App::RequestQuit() { parts_->lifecycle.Quit(); }
+void App::RequestQuit() {
+    parts_->lifecycle.Quit();
+}
 
 }  // namespace app

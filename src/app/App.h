@@ -11,7 +11,7 @@
 namespace app {
 
 class App final : public ControlHost {
-public:
+  public:
     explicit App(Options options);
     ~App() override;
     App(const App&) = delete;
@@ -23,7 +23,7 @@ public:
     bool TakeScreenshot(const std::string& path, std::string& error) override;
     void RequestQuit() override;
 
-private:
+  private:
     struct Parts;
     [[nodiscard]] int Start();
     void StartPlatform();

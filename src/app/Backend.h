@@ -15,7 +15,7 @@ struct Options;
 struct DisplayData;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     [[nodiscard]] virtual SDL_Renderer* renderer() const = 0;
     /// Platform events into the pointer stream and the lifecycle. While the app is in

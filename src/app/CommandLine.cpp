@@ -24,7 +24,8 @@ struct Parser {
         cli.set_help_flag("-h,--help", "Print this help and exit");
         cli.add_flag("--headless", o.headless,
                      "No window and no audio device; virtual 1/60 s frames as fast as possible");
-        cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::Range(0LL, kMaxFrames));
+        cli.add_option("--frames", frames, "Quit after N frames")
+            ->check(CLI::Range(0LL, kMaxFrames));
         cli.add_option("--seed", o.seed, "Seed of the run's random source");
         cli.add_option("--data-dir", o.dataDir, "Folder for saves, settings and the log");
         cli.add_option("--now", o.now,
@@ -77,7 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!p.window.empty() && !ParseWindow(p.window, o))
         return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
     if (!o.now.empty() && !engine::DateTime::ParseIso(o.now))
-        return UsageError("--now: expected a real local date and time YYYY-MM-DDTHH:MM:SS, got '" + o.now + "'");
+        return UsageError("--now: expected a real local date and time YYYY-MM-DDTHH:MM:SS, got '" +
+                          o.now + "'");
     return o;
 }
 

@@ -12,15 +12,15 @@ struct Options {
     std::optional<long long> frames;  // quit after this many frames
     unsigned long long seed = 0;      // 0: a seed from the clock
     bool seedGiven = false;
-    std::string dataDir;              // empty: the platform's per-user data folder
-    std::string now;                  // YYYY-MM-DDTHH:MM:SS, empty: the system clock
+    std::string dataDir;  // empty: the platform's per-user data folder
+    std::string now;      // YYYY-MM-DDTHH:MM:SS, empty: the system clock
     bool control = false;
-    std::string screenshot;           // PNG written after the last frame
-    int windowWidth = 0;              // 0: chosen from the display
+    std::string screenshot;  // PNG written after the last frame
+    int windowWidth = 0;     // 0: chosen from the display
     int windowHeight = 0;
     bool fullscreen = false;
-    std::string gameData;             // empty: the data file installed with the game
-    std::string remoteConfig;         // reserved for the remote configuration service
+    std::string gameData;      // empty: the data file installed with the game
+    std::string remoteConfig;  // reserved for the remote configuration service
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

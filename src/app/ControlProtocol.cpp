@@ -18,18 +18,21 @@ constexpr std::int64_t kProtocolPointerId = 100;  // apart from the mouse (0) an
 
 const json& Require(const json& request, const char* field, json::value_t type,
                     const char* expected) {
-    if (!request.contains(field)) throw engine::QaError(std::string("missing field '") + field + "'");
+    if (!request.contains(field))
+        throw engine::QaError(std::string("missing field '") + field + "'");
     const json& v = request.at(field);
     const bool numeric = type == json::value_t::number_float &&
                          (v.is_number_float() || v.is_number_integer() || v.is_number_unsigned());
-    const bool integer = type == json::value_t::number_integer &&
-                         (v.is_number_integer() || v.is_number_unsigned());
+    const bool integer =
+        type == json::value_t::number_integer && (v.is_number_integer() || v.is_number_unsigned());
     if (!numeric && !integer && v.type() != type)
         throw engine::QaError(std::string("field '") + field + "' must be " + expected);
     return v;
 }
 
-json RectJson(const engine::Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+json RectJson(const engine::Rect& r) {
+    return json::array({r.x, r.y, r.w, r.h});
+}
 
 json UiJson(const engine::World& world) {
     json list = json::array();
@@ -50,7 +53,9 @@ json ObjectsJson(const engine::World& world) {
             continue;
         const engine::Vec2 p = o->transform().position();
         const engine::Vec2 s = o->transform().lossyScale();
-        list.push_back({{"name", o->name()}, {"tag", o->tag}, {"position", {p.x, p.y}},
+        list.push_back({{"name", o->name()},
+                        {"tag", o->tag},
+                        {"position", {p.x, p.y}},
                         {"scale", {s.x, s.y}}});
     }
     return list;
@@ -60,7 +65,9 @@ json ObjectsJson(const engine::World& world) {
 ControlProtocol::ControlProtocol(engine::World& world, ControlHost& host, Sender send)
     : world_(&world), host_(&host), send_(std::move(send)) {}
 
-void ControlProtocol::Reply(const json& reply) { send_(reply.dump()); }
+void ControlProtocol::Reply(const json& reply) {
+    send_(reply.dump());
+}
 
 void ControlProtocol::HandleLine(std::string_view line) {
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
@@ -83,7 +90,8 @@ void ControlProtocol::HandleLine(std::string_view line) {
 }
 
 json ControlProtocol::Dispatch(const json& request) {
-    const std::string cmd = Require(request, "cmd", json::value_t::string, "a text").get<std::string>();
+    const std::string cmd =
+        Require(request, "cmd", json::value_t::string, "a text").get<std::string>();
     if (cmd == "step") return Step(request);
     if (cmd == "state") return State();
     if (cmd == "tap") return Tap(request);
@@ -101,7 +109,8 @@ json ControlProtocol::Dispatch(const json& request) {
 json ControlProtocol::Step(const json& request) {
     if (framesLeft_ > 0) throw engine::QaError("a step is already running");
     const long long frames =
-        Require(request, "frames", json::value_t::number_integer, "a whole number").get<long long>();
+        Require(request, "frames", json::value_t::number_integer, "a whole number")
+            .get<long long>();
     if (frames < 0 || frames > kMaxStepFrames)
         throw engine::QaError("field 'frames' must be from 0 to " + std::to_string(kMaxStepFrames));
     if (frames == 0) return {{"frame", world_->frameCount()}};
@@ -127,9 +136,12 @@ json ControlProtocol::State() {
 }
 
 json ControlProtocol::Tap(const json& request) {
-    const std::string target = Require(request, "target", json::value_t::string, "a text").get<std::string>();
+    const std::string target =
+        Require(request, "target", json::value_t::string, "a text").get<std::string>();
     const auto rect = engine::FindUiRect(*world_, target);
-    if (!rect) throw engine::QaError("unknown target '" + target + "' (no active UI element of that name)");
+    if (!rect)
+        throw engine::QaError("unknown target '" + target +
+                              "' (no active UI element of that name)");
     const engine::Vec2 c = rect->Center();
     world_->input().Push({engine::PointerEvent::Action::Down, kProtocolPointerId, c});
     world_->input().Push({engine::PointerEvent::Action::Up, kProtocolPointerId, c});
@@ -137,7 +149,8 @@ json ControlProtocol::Tap(const json& request) {
 }
 
 json ControlProtocol::Pointer(const json& request) {
-    const std::string action = Require(request, "action", json::value_t::string, "a text").get<std::string>();
+    const std::string action =
+        Require(request, "action", json::value_t::string, "a text").get<std::string>();
     const float x = Require(request, "x", json::value_t::number_float, "a number").get<float>();
     const float y = Require(request, "y", json::value_t::number_float, "a number").get<float>();
     engine::PointerEvent e{engine::PointerEvent::Action::Down, kProtocolPointerId, {x, y}};
@@ -152,14 +165,16 @@ json ControlProtocol::Pointer(const json& request) {
 }
 
 json ControlProtocol::Invoke(const json& request) {
-    const std::string op = Require(request, "op", json::value_t::string, "a text").get<std::string>();
+    const std::string op =
+        Require(request, "op", json::value_t::string, "a text").get<std::string>();
     if (!world_->operations().Has(op)) throw engine::QaError("unknown operation '" + op + "'");
     world_->operations().Invoke(op);
     return {{"ok", true}, {"op", op}};
 }
 
 json ControlProtocol::Screenshot(const json& request) {
-    const std::string path = Require(request, "path", json::value_t::string, "a text").get<std::string>();
+    const std::string path =
+        Require(request, "path", json::value_t::string, "a text").get<std::string>();
     std::string error;
     if (!host_->TakeScreenshot(path, error)) throw engine::QaError("screenshot failed: " + error);
     return {{"ok", true}, {"path", path}};

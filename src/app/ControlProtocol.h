@@ -23,7 +23,7 @@ class World;
 namespace app {
 
 class ControlHost {
-public:
+  public:
     virtual ~ControlHost() = default;
     /// Draws the current frame and writes it as PNG; false with a reason on failure.
     virtual bool TakeScreenshot(const std::string& path, std::string& error) = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class ControlProtocol {
-public:
+  public:
     using Sender = std::function<void(const std::string& line)>;
     ControlProtocol(engine::World& world, ControlHost& host, Sender send);
 
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] engine::QaHooks& hooks() { return hooks_; }
     [[nodiscard]] nlohmann::json State();
 
-private:
+  private:
     [[nodiscard]] nlohmann::json Dispatch(const nlohmann::json& request);
     [[nodiscard]] nlohmann::json Step(const nlohmann::json& request);
     [[nodiscard]] nlohmann::json Tap(const nlohmann::json& request);

@@ -38,14 +38,17 @@ bool DataReader::Has(std::string_view key) const {
 }
 
 const nlohmann::json& DataReader::Field(std::string_view key, std::string_view expected) const {
-    if (!node_->is_object() || !node_->contains(key)) Fail(PathOf(key), std::string(expected) + ", but it is missing");
+    if (!node_->is_object() || !node_->contains(key))
+        Fail(PathOf(key), std::string(expected) + ", but it is missing");
     return node_->at(std::string(key));
 }
 
-int DataReader::CheckInt(const nlohmann::json& v, const std::string& field, int min, int max) const {
+int DataReader::CheckInt(const nlohmann::json& v, const std::string& field, int min,
+                         int max) const {
     if (!v.is_number_integer()) Fail(field, "an integer " + Range(min, max) + ", got " + Shown(v));
     const auto value = v.get<long long>();
-    if (value < min || value > max) Fail(field, "an integer " + Range(min, max) + ", got " + Shown(v));
+    if (value < min || value > max)
+        Fail(field, "an integer " + Range(min, max) + ", got " + Shown(v));
     return static_cast<int>(value);
 }
 
@@ -75,7 +78,8 @@ bool DataReader::Bool(std::string_view key) const {
 std::string DataReader::String(std::string_view key, bool allowEmpty) const {
     const auto& v = Field(key, "a text");
     if (!v.is_string() || (!allowEmpty && v.get<std::string>().empty()))
-        Fail(PathOf(key), std::string(allowEmpty ? "a text" : "a non-empty text") + ", got " + Shown(v));
+        Fail(PathOf(key),
+             std::string(allowEmpty ? "a text" : "a non-empty text") + ", got " + Shown(v));
     return v.get<std::string>();
 }
 
@@ -110,7 +114,8 @@ float DataReader::FloatAt(std::size_t index, float min, float max) const {
 std::string DataReader::StringAt(std::size_t index) const {
     const auto& v = node_->at(index);
     const std::string field = PathOf("[" + std::to_string(index) + "]");
-    if (!v.is_string() || v.get<std::string>().empty()) Fail(field, "a non-empty text, got " + Shown(v));
+    if (!v.is_string() || v.get<std::string>().empty())
+        Fail(field, "a non-empty text, got " + Shown(v));
     return v.get<std::string>();
 }
 

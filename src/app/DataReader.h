@@ -10,12 +10,12 @@
 namespace app {
 
 class DataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class DataReader {
-public:
+  public:
     DataReader(const nlohmann::json& node, std::string file, std::string path = {});
 
     [[nodiscard]] int Int(std::string_view key, int min, int max) const;
@@ -37,10 +37,12 @@ public:
 
     [[noreturn]] void Fail(std::string_view field, std::string_view expected) const;
 
-private:
-    [[nodiscard]] const nlohmann::json& Field(std::string_view key, std::string_view expected) const;
+  private:
+    [[nodiscard]] const nlohmann::json& Field(std::string_view key,
+                                              std::string_view expected) const;
     [[nodiscard]] std::string PathOf(std::string_view key) const;
-    [[nodiscard]] int CheckInt(const nlohmann::json& v, const std::string& field, int min, int max) const;
+    [[nodiscard]] int CheckInt(const nlohmann::json& v, const std::string& field, int min,
+                               int max) const;
     [[nodiscard]] float CheckFloat(const nlohmann::json& v, const std::string& field, float min,
                                    float max) const;
 

@@ -41,14 +41,16 @@ void ReadLevels(const DataReader& r, GameData& d) {
                                 e.Float("moveSpeed", 0.f, kMaxSpeed)};
         // Kinds are picked by level, so entry i must be the kind of level i.
         if (kind.Level != static_cast<int>(i))
-            e.Fail("enemyKinds[" + std::to_string(i) + "].Level", "the entry's own index " + std::to_string(i));
+            e.Fail("enemyKinds[" + std::to_string(i) + "].Level",
+                   "the entry's own index " + std::to_string(i));
         d.enemies.push_back(kind);
     }
     const DataReader players = r.Array("playerLevels", core::kLevelCount, core::kLevelCount);
     for (std::size_t i = 0; i < players.size(); ++i) {
         const DataReader p = players.At(i);
         const DataReader box = p.Array("collider", 2, 2);
-        d.players.push_back({p.Float("playerSpeed", 0.1f, kMaxSpeed), p.Float("height", 0.1f, 50.f),
+        d.players.push_back({p.Float("playerSpeed", 0.1f, kMaxSpeed),
+                             p.Float("height", 0.1f, 50.f),
                              {box.FloatAt(0, 0.05f, 50.f), box.FloatAt(1, 0.05f, 50.f)}});
     }
 }

@@ -14,8 +14,8 @@ struct DisplayData {
 };
 
 struct ArenaData {
-    float cameraSize = 5.f;       // visible half-height in world units at the start of a run
-    float dinoScale = 1.f;        // the placeholder dinosaur's scale
+    float cameraSize = 5.f;  // visible half-height in world units at the start of a run
+    float dinoScale = 1.f;   // the placeholder dinosaur's scale
 };
 
 /// One player dinosaur per level.
@@ -28,7 +28,7 @@ struct PlayerLevelData {
 struct JoystickData {
     float backgroundSize = 300.f;  // ring diameter in reference pixels (knob radius: a quarter)
     float knobSize = 140.f;
-    float areaTop = 0.35f;         // share of the screen height where the steering area starts
+    float areaTop = 0.35f;  // share of the screen height where the steering area starts
 };
 
 struct GameData {

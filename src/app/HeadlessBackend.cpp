@@ -11,7 +11,7 @@ namespace {
 constexpr float kVirtualFrame = 1.f / 60.f;
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     bool Init() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
@@ -35,7 +35,7 @@ public:
     bool drawsEveryFrame() const override { return false; }
     void Present() override {}
 
-private:
+  private:
     static bool Fail(const char* what) {
         engine::log::Error(std::string("Headless: ") + what + ": " + SDL_GetError());
         return false;

@@ -11,7 +11,7 @@
 namespace app {
 
 class LineReader {
-public:
+  public:
     LineReader();
     /// A line if one is waiting.
     [[nodiscard]] std::optional<std::string> TryPop();
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] std::optional<std::string> WaitPop();
     [[nodiscard]] bool ended() const;
 
-private:
+  private:
     struct Shared {
         std::mutex mutex;
         std::condition_variable ready;

@@ -19,7 +19,9 @@ void SceneFlow::Awake() {
     w.operations().Register("SceneFlow.Menu", this, [&w] { w.scenes().LoadScene(kMenuScene); });
 }
 
-void LoadingBar::Start() { StartCoroutine(Fill(), "Fill"); }
+void LoadingBar::Start() {
+    StartCoroutine(Fill(), "Fill");
+}
 
 engine::Routine LoadingBar::Fill() {
     const double start = world().realtime();
@@ -44,7 +46,8 @@ void PlaceholderWalker::Update() {
     phase_ += dt * kBobRate;
     const float bob = 1.f + kBobAmount * std::sin(phase_);
     t.localScale = {t.localScale.x, std::abs(t.localScale.x) * bob};
-    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->flipX = direction_ < 0.f;
+    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
+        sprite->flipX = direction_ < 0.f;
 }
 
 }  // namespace app

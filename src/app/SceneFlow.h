@@ -10,29 +10,29 @@ class Image;
 namespace app {
 
 class SceneFlow final : public engine::Component {
-public:
+  public:
     void Awake() override;
 };
 
 /// Fills its bar over `seconds` of real time, then opens the menu.
 class LoadingBar final : public engine::Component {
-public:
+  public:
     engine::Image* fill = nullptr;
     float seconds = 1.f;
     void Start() override;
 
-private:
+  private:
     engine::Routine Fill();
 };
 
 /// Walks its dinosaur back and forth across the arena, facing where it goes.
 class PlaceholderWalker final : public engine::Component {
-public:
-    float speed = 1.2f;     // world units per second
+  public:
+    float speed = 1.2f;      // world units per second
     float halfRange = 1.8f;  // world units either side of the start
     void Update() override;
 
-private:
+  private:
     float direction_ = 1.f;
     float phase_ = 0.f;
 };

@@ -21,7 +21,7 @@ constexpr std::int64_t kMousePointer = 0;
 constexpr std::int64_t kFirstFingerId = 1000;  // apart from the mouse and the QA pointer
 
 class WindowBackend final : public Backend {
-public:
+  public:
     WindowBackend(const Options& o, const DisplayData& d) : options_(o), display_(d) {}
     ~WindowBackend() override {
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -32,8 +32,8 @@ public:
         const auto [w, h] = WindowSize();
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Chomp Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   w, h, flags);
+        window_ = SDL_CreateWindow("Chomp Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, flags);
         if (!window_) return Fail("cannot open the window");
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -65,9 +65,10 @@ public:
 
     float NextFrameStep() override {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float step = first_ ? kFirstFrame
-                                  : static_cast<float>(static_cast<double>(now - last_) /
-                                                       static_cast<double>(SDL_GetPerformanceFrequency()));
+        const float step =
+            first_ ? kFirstFrame
+                   : static_cast<float>(static_cast<double>(now - last_) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency()));
         first_ = false;
         last_ = now;
         return step;
@@ -82,7 +83,7 @@ public:
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
-private:
+  private:
     struct Size {
         int w, h;
     };
@@ -120,13 +121,22 @@ private:
     void HandleWindow(const SDL_WindowEvent& w, engine::AppLifecycle& lifecycle) {
         switch (w.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true, lifecycle); break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                SetBackground(true, lifecycle);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED: SetBackground(false, lifecycle); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle.focus.Emit(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle.focus.Emit(true); break;
-            default: break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                SetBackground(false, lifecycle);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                lifecycle.focus.Emit(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                lifecycle.focus.Emit(true);
+                break;
+            default:
+                break;
         }
     }
 
@@ -140,29 +150,45 @@ private:
     void Handle(const SDL_Event& e, engine::Input& input, engine::AppLifecycle& lifecycle) {
         using Action = engine::PointerEvent::Action;
         switch (e.type) {
-            case SDL_QUIT: lifecycle.Quit(); break;
+            case SDL_QUIT:
+                lifecycle.Quit();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND: SetBackground(true, lifecycle); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetBackground(false, lifecycle); break;
-            case SDL_WINDOWEVENT: HandleWindow(e.window, lifecycle); break;
-            case SDL_KEYDOWN: HandleKey(e.key); break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetBackground(true, lifecycle);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetBackground(false, lifecycle);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window, lifecycle);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(e.key);
+                break;
             // Touch arrives twice (as touch and as a synthetic mouse); keep the touch.
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-                input.Push({mouseDown_ ? Action::Down : Action::Up, kMousePointer,
+                input.Push({mouseDown_ ? Action::Down : Action::Up,
+                            kMousePointer,
                             {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                input.Push({Action::Move, kMousePointer,
+                input.Push({Action::Move,
+                            kMousePointer,
                             {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION: PushFinger(e.tfinger, input); break;
-            default: break;
+            case SDL_FINGERMOTION:
+                PushFinger(e.tfinger, input);
+                break;
+            default:
+                break;
         }
     }
 

@@ -8,7 +8,7 @@
 namespace core {
 
 class EventManager {
-public:
+  public:
     static inline engine::Signal<std::int32_t> OnCollideRankItem;
 };
 

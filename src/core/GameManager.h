@@ -5,6 +5,8 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class Camera;
@@ -17,7 +19,7 @@ namespace core {
 class PopupState;
 
 class GameManager final : public engine::Component {
-public:
+  public:
     static inline GameManager* Instance = nullptr;
 
     // Scene settings.
@@ -28,7 +30,7 @@ public:
     engine::Button* doubleEXPButton = nullptr;
     engine::GameObject* stackExpTimeObj = nullptr;
     engine::Button* StackExpButton = nullptr;
-    engine::GameObject* bomButton = nullptr;       // visible only while bombs are in stock
+    engine::GameObject* bomButton = nullptr;        // visible only while bombs are in stock
     engine::GameObject* bomBoostCollide = nullptr;  // the bomb area
     float waitBomDeactive = 0.5f;                   // seconds the bomb area stays
 
@@ -66,8 +68,15 @@ public:
     void StackExpActive();
     void BackToMenu(bool isFromRating);
 
-private:
+  private:
+    engine::Routine DelayUsingBombAgain();
+    engine::Routine DoubleBuffDeactive();
+    engine::Routine StackExpDeactive();
+    engine::Routine ClearPrefabs();
+    void RestartTimerBar(engine::GameObject* bar) const;
+
     PopupState* popupManager = nullptr;
+    engine::Tween cameraTween_;  // the zoom in progress; replaced every frame
 };
 
 }  // namespace core

@@ -6,12 +6,12 @@
 namespace core {
 
 class GetEnemyStats final : public engine::Component {
-public:
+  public:
     explicit GetEnemyStats(const EnemyStatsSO* stats = nullptr) : stats_(stats) {}
     [[nodiscard]] const EnemyStatsSO& EnemyStats() const { return *stats_; }
     void SetStats(const EnemyStatsSO* stats) { stats_ = stats; }
 
-private:
+  private:
     const EnemyStatsSO* stats_;
 };
 

@@ -6,11 +6,11 @@
 namespace core {
 
 class GetPlayerStats final : public engine::Component {
-public:
+  public:
     explicit GetPlayerStats(PlayerStatsSO* stats = nullptr) : playerStats_(stats) {}
     [[nodiscard]] PlayerStatsSO& PlayerStats() const { return *playerStats_; }
 
-private:
+  private:
     PlayerStatsSO* playerStats_;
 };
 

@@ -11,7 +11,7 @@
 namespace core {
 
 class PopupState : public engine::Component {
-public:
+  public:
     /// The live popup controller; null when none.
     static inline PopupState* Instance = nullptr;
 
@@ -29,7 +29,7 @@ public:
     bool isReplay = false;           // the run ends by a replay
     /// The idle countdown, seconds; positive infinity while a popup is up.
     float time = std::numeric_limits<float>::infinity();
-    std::int32_t reward = 0;  // levels won on the prize wheel
+    std::int32_t reward = 0;                    // levels won on the prize wheel
     static constexpr float timeDefault = 10.f;  // the idle countdown's start value
 
     /// `time` = timeDefault (a scene binding may call it on player input).

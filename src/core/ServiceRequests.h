@@ -9,7 +9,7 @@
 namespace core {
 
 class AdsManager {
-public:
+  public:
     virtual ~AdsManager() = default;
     /// The live ad service; null before the services start.
     [[nodiscard]] static AdsManager* Instance() { return instance_; }
@@ -28,7 +28,7 @@ public:
     /// How many times the app has been started.
     [[nodiscard]] virtual std::int32_t CountOpenGame() const = 0;
 
-protected:
+  protected:
     AdsManager() { instance_ = this; }
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
@@ -36,14 +36,14 @@ protected:
         if (instance_ == this) instance_ = nullptr;
     }
 
-private:
+  private:
     static inline AdsManager* instance_ = nullptr;
 };
 
 /// Fire-and-forget: nothing is returned and no failure reaches the caller. Levels are
 /// sent counted from 1; numbers travel as decimal text.
 class AnalyticsManager {
-public:
+  public:
     virtual ~AnalyticsManager() = default;
     [[nodiscard]] static AnalyticsManager* Instance() { return instance_; }
 
@@ -53,7 +53,7 @@ public:
     virtual void LogLevelCompleteEvent(const std::string& level, const std::string& timeplayed) = 0;
     virtual void SetUserproperties(const std::string& nameP, const std::string& valP) = 0;
 
-protected:
+  protected:
     AnalyticsManager() { instance_ = this; }
     AnalyticsManager(const AnalyticsManager&) = delete;
     AnalyticsManager& operator=(const AnalyticsManager&) = delete;
@@ -61,7 +61,7 @@ protected:
         if (instance_ == this) instance_ = nullptr;
     }
 
-private:
+  private:
     static inline AnalyticsManager* instance_ = nullptr;
 };
 

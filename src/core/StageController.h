@@ -9,7 +9,7 @@
 namespace core {
 
 class StageController final : public engine::Component {
-public:
+  public:
     /// The live table; null when none.
     static inline StageController* Instance = nullptr;
 

@@ -16,14 +16,14 @@ namespace core {
 class StageController;
 
 class UpdateExp final : public engine::Component {
-public:
+  public:
     static inline UpdateExp* Instance = nullptr;
 
     // Scene settings.
     StageController* stageController = nullptr;
     PlayerStatsSO* playerStats = nullptr;
     engine::GameObject* ExpPoint = nullptr;  // the anchor on the bar (a UI object)
-    engine::Slider* expSlider = nullptr;      // 0..1
+    engine::Slider* expSlider = nullptr;     // 0..1
 
     engine::Vec2 pos{};  // world position of ExpPoint, refreshed every frame
     float currentExp = 0.f;
@@ -36,7 +36,12 @@ public:
     /// Restarts the bar for the stage now current, and logs the level-up.
     void LevelUp();
 
-private:
+  private:
+    /// playerExp / requiredExp; 0 while the requirement is not positive.
+    [[nodiscard]] float Ratio() const;
+    void RefreshPos();
+    void SpawnSparkle();
+
     const engine::Prefab* expFX = nullptr;
     float defaultValue = 0.f;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     void SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
     /// False for a parameter never set.
     [[nodiscard]] bool GetBool(std::string_view name) const {
@@ -18,7 +18,7 @@ public:
         return it != bools_.end() && it->second;
     }
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> bools_;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class AppLifecycle {
-public:
+  public:
     AppLifecycle() { current_ = this; }
     ~AppLifecycle() {
         if (current_ == this) current_ = nullptr;
@@ -28,7 +28,7 @@ public:
         pause.Emit(paused);
     }
 
-private:
+  private:
     static inline AppLifecycle* current_ = nullptr;
     bool quitRequested_ = false;
     bool paused_ = false;

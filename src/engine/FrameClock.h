@@ -5,7 +5,7 @@ namespace engine {
 
 /// The World's clocks. Game values run at the time scale; real values do not.
 struct FrameClock {
-    static constexpr float kFixedStep = 0.02f;     // seconds per physics step
+    static constexpr float kFixedStep = 0.02f;       // seconds per physics step
     static constexpr float kMaxUnscaledStep = 0.1f;  // a stalled frame counts as this much
 
     double time = 0.0;      // game clock: seconds since start-up at the time scale

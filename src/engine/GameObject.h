@@ -15,7 +15,7 @@ namespace engine {
 class World;
 
 class GameObject {
-public:
+  public:
     GameObject(World& world, std::string name, std::uint64_t id);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -43,8 +43,7 @@ public:
 
     /// Adds a component; on an active object its Awake and OnEnable run at once.
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T& AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
@@ -80,7 +79,7 @@ public:
     /// Finds a direct or deeper child by a '/'-separated path of names.
     [[nodiscard]] GameObject* FindChild(std::string_view path) const;
 
-private:
+  private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
 

@@ -9,11 +9,14 @@ const std::vector<PointerEvent>& Input::BeginFrame() {
     queued_.clear();
     for (const PointerEvent& e : frame_) {
         last_ = e.position;
-        auto it = std::find_if(down_.begin(), down_.end(), [&](const Pointer& p) { return p.id == e.id; });
+        auto it = std::find_if(down_.begin(), down_.end(),
+                               [&](const Pointer& p) { return p.id == e.id; });
         switch (e.action) {
             case PointerEvent::Action::Down:
-                if (it == down_.end()) down_.push_back({e.id, e.position});
-                else it->position = e.position;
+                if (it == down_.end())
+                    down_.push_back({e.id, e.position});
+                else
+                    it->position = e.position;
                 break;
             case PointerEvent::Action::Move:
                 if (it != down_.end()) it->position = e.position;

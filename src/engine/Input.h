@@ -16,7 +16,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     void Push(const PointerEvent& e) { queued_.push_back(e); }
     /// Hands this frame's events to the dispatcher and updates the pointer states.
     [[nodiscard]] const std::vector<PointerEvent>& BeginFrame();
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const std::vector<Pointer>& pointers() const { return down_; }
     [[nodiscard]] Vec2 lastPosition() const { return last_; }
 
-private:
+  private:
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> frame_;
     std::vector<Pointer> down_;

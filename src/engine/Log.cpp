@@ -27,9 +27,12 @@ State& state() {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -45,9 +48,15 @@ void Write(Level level, std::string_view message) {
     if (s.listener) s.listener(level, message);
 }
 
-void Info(std::string_view message) { Write(Level::Info, message); }
-void Warning(std::string_view message) { Write(Level::Warning, message); }
-void Error(std::string_view message) { Write(Level::Error, message); }
+void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 void OpenFile(const std::string& directory) {
     State& s = state();
@@ -72,9 +81,12 @@ void SetListener(std::function<void(Level, std::string_view)> listener) {
 
 std::string_view LevelName(Level level) {
     switch (level) {
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "info";
 }

@@ -20,9 +20,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     [[nodiscard]] float Length() const { return std::sqrt(x * x + y * y); }
@@ -45,11 +57,21 @@ struct Vec2 {
     static constexpr Vec2 One() { return {1.f, 1.f}; }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-[[nodiscard]] inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-[[nodiscard]] inline constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline constexpr float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
+[[nodiscard]] inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
+[[nodiscard]] inline constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] inline constexpr float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 /// RGBA colour, each channel 0..1.
 struct Color {

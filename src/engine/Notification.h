@@ -10,7 +10,7 @@
 namespace engine {
 
 class Notification {
-public:
+  public:
     using Token = std::uint64_t;
 
     Token Subscribe(std::function<void()> handler) {
@@ -43,7 +43,7 @@ public:
         if (depth_ == 0) Sweep();
     }
 
-private:
+  private:
     struct Entry {
         Token token;
         std::function<void()> handler;
@@ -58,7 +58,7 @@ private:
 
 /// Subscribes while alive; components hold one and reset it in OnDisable.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(Notification& n, std::function<void()> handler)
         : notification_(&n), token_(n.Subscribe(std::move(handler))) {}
@@ -83,7 +83,7 @@ public:
     }
     [[nodiscard]] bool active() const { return notification_ != nullptr; }
 
-private:
+  private:
     Notification* notification_ = nullptr;
     Notification::Token token_ = 0;
 };

@@ -23,7 +23,9 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, Vec2 position, float rotatio
     return made;
 }
 
-void ObjectPool::Return(GameObject& instance) { instance.SetActive(false); }
+void ObjectPool::Return(GameObject& instance) {
+    instance.SetActive(false);
+}
 
 void ObjectPool::DestroyWaiting(const Prefab& prefab) {
     const auto it = instances_.find(prefab.name);
@@ -35,9 +37,9 @@ void ObjectPool::DestroyWaiting(const Prefab& prefab) {
 std::size_t ObjectPool::WaitingCount(const Prefab& prefab) const {
     const auto it = instances_.find(prefab.name);
     if (it == instances_.end()) return 0;
-    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), [](const GameObject* o) {
-        return !o->activeSelf() && !o->destroyed();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(),
+                      [](const GameObject* o) { return !o->activeSelf() && !o->destroyed(); }));
 }
 
 std::size_t ObjectPool::InstanceCount(const Prefab& prefab) const {

@@ -14,7 +14,7 @@ class GameObject;
 struct Prefab;
 
 class ObjectPool {
-public:
+  public:
     explicit ObjectPool(World& world) : world_(&world) {}
 
     /// An active instance of the template at the position and rotation, reusing an
@@ -30,7 +30,7 @@ public:
     // Called by the World when an object goes.
     void Forget(const GameObject& object);
 
-private:
+  private:
     World* world_;
     std::map<std::string, std::vector<GameObject*>, std::less<>> instances_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Operations {
-public:
+  public:
     using Fn = std::function<void()>;
     /// The newest registration of a name wins; owner identifies it for removal.
     void Register(std::string name, const void* owner, Fn fn);
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] bool Has(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> Names() const;
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Fn fn;

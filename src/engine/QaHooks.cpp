@@ -2,7 +2,9 @@
 
 namespace engine {
 
-QaHooks::QaHooks() { instance_ = this; }
+QaHooks::QaHooks() {
+    instance_ = this;
+}
 
 QaHooks::~QaHooks() {
     if (instance_ == this) instance_ = nullptr;
@@ -19,7 +21,8 @@ void QaHooks::Record(std::string_view journal, nlohmann::json entry) {
 }
 
 void QaHooks::DeclareJournal(std::string_view journal) {
-    if (!journals_.contains(journal)) journals_.emplace(std::string(journal), nlohmann::json::array());
+    if (!journals_.contains(journal))
+        journals_.emplace(std::string(journal), nlohmann::json::array());
 }
 
 void QaHooks::AddStateField(std::string name, const void* owner, StateFn fn) {

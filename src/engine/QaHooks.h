@@ -14,12 +14,12 @@ namespace engine {
 
 /// Thrown by a command handler for a bad request; its text becomes the error reply.
 class QaError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class QaHooks {
-public:
+  public:
     using StateFn = std::function<nlohmann::json()>;
     using CommandFn = std::function<nlohmann::json(const nlohmann::json& request)>;
 
@@ -44,7 +44,7 @@ public:
     /// Null when no such command.
     [[nodiscard]] const CommandFn* FindCommand(std::string_view name) const;
 
-private:
+  private:
     struct Field {
         const void* owner;
         StateFn fn;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     /// Integer in [min, maxExclusive); returns min when the range is empty.
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] float Value01() { return Range(0.f, 1.f); }
     [[nodiscard]] std::mt19937_64& engine() { return engine_; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

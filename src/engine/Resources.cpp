@@ -21,6 +21,8 @@ const Prefab* Resources::Load(std::string_view name) {
     return nullptr;
 }
 
-void Resources::Clear() { table().clear(); }
+void Resources::Clear() {
+    table().clear();
+}
 
 }  // namespace engine

@@ -9,14 +9,14 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     /// Registers (or replaces) a template under its name. Templates live until the app ends.
     static void Register(Prefab prefab);
     /// The template of that name, or null (and a warning in the log) when there is none.
     [[nodiscard]] static const Prefab* Load(std::string_view name);
     static void Clear();
 
-private:
+  private:
     static std::map<std::string, Prefab, std::less<>>& table();
 };
 

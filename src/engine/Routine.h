@@ -39,7 +39,7 @@ struct RoutineHandle {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -111,7 +111,7 @@ public:
     [[nodiscard]] Handle Release() { return std::exchange(handle_, {}); }
     [[nodiscard]] bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

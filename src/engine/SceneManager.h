@@ -11,7 +11,7 @@ namespace engine {
 class World;
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(World&)>;
     explicit SceneManager(World& world) : world_(&world) {}
 
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] int TakePending();
     void Build(int buildIndex);
 
-private:
+  private:
     World* world_;
     std::map<int, Builder> builders_;
     int active_ = -1;

@@ -77,9 +77,9 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t Scheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
-        return s->root && !s->stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(),
+                      [](const auto& s) { return s->root && !s->stopRequested; }));
 }
 
 void Scheduler::RegisterWait(RoutineState& state, WaitKind kind, float seconds,
@@ -95,12 +95,17 @@ void Scheduler::RegisterWait(RoutineState& state, WaitKind kind, float seconds,
 bool Scheduler::IsDue(const RoutineState& s) const {
     if (clock_->frameCount <= s.waitFrame) return false;
     switch (s.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return clock_->time >= s.until;
-        case WaitKind::RealSeconds: return clock_->realtime >= s.until;
-        case WaitKind::Until: return s.predicate && s.predicate();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return clock_->time >= s.until;
+        case WaitKind::RealSeconds:
+            return clock_->realtime >= s.until;
+        case WaitKind::Until:
+            return s.predicate && s.predicate();
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

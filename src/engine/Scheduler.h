@@ -14,7 +14,7 @@ namespace engine {
 struct FrameClock;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const FrameClock& clock) : clock_(&clock) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -47,7 +47,7 @@ public:
     void RegisterWait(RoutineState& state, WaitKind kind, float seconds,
                       std::function<bool()> predicate);
 
-private:
+  private:
     struct Invocation {
         const void* owner;
         std::uint64_t ownerObject;

@@ -9,7 +9,7 @@ namespace engine {
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Token = std::uint64_t;
     Token Connect(std::function<void(Args...)> handler) {
         const Token token = next_++;
@@ -32,7 +32,7 @@ public:
         if (--depth_ == 0) Sweep();
     }
 
-private:
+  private:
     struct Entry {
         Token token;
         std::function<void(Args...)> handler;

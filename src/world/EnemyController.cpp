@@ -50,8 +50,7 @@ void EnemyController::BackToHome() {
 }
 
 void EnemyController::BombFxPlay() {
-    if (gameManager->isUsingBomb && boomFX)
-        world().Instantiate(*boomFX, transform().position());
+    if (gameManager->isUsingBomb && boomFX) world().Instantiate(*boomFX, transform().position());
 }
 
 void EnemyController::LeaderboardShow() {
@@ -81,7 +80,8 @@ void EnemyController::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     ReturnAndClearKind();
     CreateFX();
-    if (auto* haptics = platform::Haptics::Instance()) haptics->Play(platform::HapticPreset::LightImpact);
+    if (auto* haptics = platform::Haptics::Instance())
+        haptics->Play(platform::HapticPreset::LightImpact);
 }
 
 void EnemyController::CreateFX() {

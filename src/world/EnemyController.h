@@ -16,7 +16,7 @@ class PopupState;
 namespace world {
 
 class EnemyController final : public engine::Component {
-public:
+  public:
     /// The template this enemy was spawned from (set by the spawner), so that the waiting
     /// instances of its kind can be destroyed.
     const engine::Prefab* kind = nullptr;
@@ -27,7 +27,7 @@ public:
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-private:
+  private:
     void BackToHome();
     void BombFxPlay();
     void LeaderboardShow();

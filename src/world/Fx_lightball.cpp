@@ -33,8 +33,8 @@ void Fx_lightball::Update() {
     world().tweens().Kill(&gameObject());
     platform::DOMove(t, target, kGlideSeconds).SetUpdate(true);
     const bool reached = target.y - t.position().y < std::numeric_limits<float>::denorm_min();
-    const bool interrupted = (popupManager && popupManager->isPopupShow) ||
-                             (gameManager && gameManager->isLevelUp);
+    const bool interrupted =
+        (popupManager && popupManager->isPopupShow) || (gameManager && gameManager->isLevelUp);
     // Gone for good: a finished ball is never used again, so it does not linger inactive.
     if (reached || interrupted) world().Destroy(gameObject());
 }

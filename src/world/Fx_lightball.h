@@ -13,13 +13,13 @@ class UpdateExp;
 namespace world {
 
 class Fx_lightball final : public engine::Component {
-public:
+  public:
     float moveSpeed = 2.f;  // world units per second of game time
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     core::UpdateExp* updateExp = nullptr;
     core::PopupState* popupManager = nullptr;
     core::GameManager* gameManager = nullptr;

@@ -4,12 +4,15 @@
 
 namespace {
 
-app::ParseResult Parse(std::vector<std::string> args) { return app::ParseCommandLine(args); }
+app::ParseResult Parse(std::vector<std::string> args) {
+    return app::ParseCommandLine(args);
+}
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto result = Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
-                               "--now", "2026-12-23T10:00:00", "--control", "--screenshot", "o.png",
-                               "--window", "540x960", "--fullscreen", "--game-data", "g.json"});
+    const auto result =
+        Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--now",
+               "2026-12-23T10:00:00", "--control", "--screenshot", "o.png", "--window", "540x960",
+               "--fullscreen", "--game-data", "g.json"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(result));
     const auto& o = std::get<app::Options>(result);
     EXPECT_TRUE(o.headless);
@@ -58,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "-3"}, "frames"}, BadCase{{"--frames"}, "frames"},
                       BadCase{{"--window", "540"}, "--window"},
                       BadCase{{"--window", "0x960"}, "--window"},
-                      BadCase{{"--now", "2026-12-23"}, "--now"},
-                      BadCase{{"--seed", "x"}, "seed"}, BadCase{{"stray"}, "stray"}));
+                      BadCase{{"--now", "2026-12-23"}, "--now"}, BadCase{{"--seed", "x"}, "seed"},
+                      BadCase{{"stray"}, "stray"}));
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {
     for (const char* flag : {"--help", "--version"}) {

@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +20,11 @@ struct Outcome {
 };
 
 class EndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("chomp-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("chomp-e2e-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -85,13 +86,20 @@ TEST_F(EndToEnd, BadOptionAndBadDataExitWithTwo) {
 TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
     const std::string input =
         "this is not json\n"
-        R"({"cmd":"step","frames":5})" "\n"
-        R"({"cmd":"warp"})" "\n"
-        R"({"cmd":"step"})" "\n"
-        R"({"cmd":"tap","target":"NoSuchThing"})" "\n"
-        R"({"cmd":"invoke","op":"Nobody.Nothing"})" "\n"
-        R"({"cmd":"state"})" "\n"
-        R"({"cmd":"quit"})" "\n";
+        R"({"cmd":"step","frames":5})"
+        "\n"
+        R"({"cmd":"warp"})"
+        "\n"
+        R"({"cmd":"step"})"
+        "\n"
+        R"({"cmd":"tap","target":"NoSuchThing"})"
+        "\n"
+        R"({"cmd":"invoke","op":"Nobody.Nothing"})"
+        "\n"
+        R"({"cmd":"state"})"
+        "\n"
+        R"({"cmd":"quit"})"
+        "\n";
     const Outcome r = Launch("--control --seed 1", input);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
@@ -123,7 +131,8 @@ TEST_F(EndToEnd, CorruptSaveFilesAreMovedAsideAndTheGameStarts) {
 }
 
 TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
-    const Outcome r = Launch("--control", R"({"cmd":"step","frames":2})" "\n");
+    const Outcome r = Launch("--control", R"({"cmd":"step","frames":2})"
+                                          "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Lines(r.out).size(), 1u);
 }

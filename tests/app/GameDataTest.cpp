@@ -47,17 +47,24 @@ TEST_P(GameDataErrors, NameTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GameDataErrors,
     ::testing::Values(
-        BadFile{"syntax", "{\"app\": ", "not valid JSON"},
-        BadFile{"array", "[1,2]", "JSON object"},
+        BadFile{"syntax", "{\"app\": ", "not valid JSON"}, BadFile{"array", "[1,2]", "JSON object"},
         BadFile{"missing", R"({"display":{"targetFrameRate":60,"vsync":true}})", "'app'"},
-        BadFile{"type", R"({"app":{"packageId":5},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
-                "app.packageId"},
-        BadFile{"range", R"({"app":{"packageId":"x"},"display":{"targetFrameRate":1000,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
-                "display.targetFrameRate"},
-        BadFile{"float", R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":"big","dinoScale":1}})",
-                "arena.cameraSize"},
-        BadFile{"bool", R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":1},"arena":{"cameraSize":5,"dinoScale":1}})",
-                "display.vsync"}));
+        BadFile{
+            "type",
+            R"({"app":{"packageId":5},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
+            "app.packageId"},
+        BadFile{
+            "range",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":1000,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
+            "display.targetFrameRate"},
+        BadFile{
+            "float",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":"big","dinoScale":1}})",
+            "arena.cameraSize"},
+        BadFile{
+            "bool",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":1},"arena":{"cameraSize":5,"dinoScale":1}})",
+            "display.vsync"}));
 
 TEST(GameData, MissingFileIsAnError) {
     EXPECT_NE(ErrorOf("/nonexistent/game.json").find("cannot open"), std::string::npos);

@@ -16,11 +16,12 @@
 namespace app {
 
 namespace {
-constexpr float kPicturePixels = 320.f;      // dinosaur pictures are square
+constexpr float kPicturePixels = 320.f;  // dinosaur pictures are square
 constexpr float kPixelsPerUnit = 100.f;
 constexpr int kEnemySortingOrder = 10;
 
-void BuildEnemy(engine::GameObject& o, const GameData& data, int level, const engine::Prefab* self) {
+void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
+                const engine::Prefab* self) {
     const std::size_t i = static_cast<std::size_t>(level);
     o.tag = "Enemy";
     auto& box = o.AddComponent<engine::BoxCollider2D>();
@@ -45,7 +46,9 @@ const std::vector<const engine::Prefab*>& MakeEnemyPrefabs(const GameData& data)
     for (int level = 0; level < static_cast<int>(prefabs.size()); ++level) {
         engine::Prefab& p = prefabs[static_cast<std::size_t>(level)];
         p.name = "Enemy_" + std::to_string(level);
-        p.build = [&data, level, self = &p](engine::GameObject& o) { BuildEnemy(o, data, level, self); };
+        p.build = [&data, level, self = &p](engine::GameObject& o) {
+            BuildEnemy(o, data, level, self);
+        };
         list.push_back(&p);
     }
     return list;

@@ -1,0 +1,231 @@
+#include "core/GameManager.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/PopupState.h"
+#include "core/ServiceRequests.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Operations.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "platform/AudioManager.h"
+#include "platform/Haptics.h"
+
+namespace core {
+
+namespace {
+
+constexpr float kBombButtonLockSeconds = 3.f;
+constexpr float kDoubleExpSeconds = 15.f;
+constexpr float kStackExpSeconds = 10.f;
+// The stacked phase ends a little after its 10 s bar, so the bar is seen empty.
+constexpr float kStackExpRunSeconds = 10.3f;
+// Every third use of a boost is followed by an interstitial.
+constexpr std::int32_t kUsesBeforeAd = 2;
+constexpr int kGameMusicVolume = 30;
+constexpr int kMenuScene = 1;
+
+// Orthographic size (visible half-height in world units) by player level.
+constexpr std::array<float, kLevelCount> kCameraSizeByLevel{
+    4.f, 5.f, 5.f, 6.f, 6.f, 7.f, 7.f, 8.f, 8.f, 9.f, 9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void PlaySound(platform::Sound cue) {
+    if (auto* audio = platform::AudioManager::Instance()) audio->PlaySound(cue);
+}
+
+void LightHaptic() {
+    if (auto* haptics = platform::Haptics::Instance()) haptics->Play(platform::HapticPreset::LightImpact);
+}
+
+void FlipClickable(engine::Button* button) {
+    if (button) button->interactable = !button->interactable;
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (Instance && Instance != this) {
+        engine::log::Warning("GameManager: a second run controller was created; the first one stays live");
+    } else {
+        Instance = this;
+    }
+    if (playerStats) {
+        playerStats->playerLevel = 0;
+        playerStats->playerExp = 0;
+        playerStats->playerExpTotal = 0;
+        playerStats->health = kFullHealth;
+    }
+    bombClickCount = 0;
+    doubleExpClickCount = 0;
+    stackExpClickCount = 0;
+    BoostDoubleEXPTime = kDoubleExpSeconds;
+    StackExpTime = kStackExpSeconds;
+    world().operations().Register("GameManager.BombBuffActive", this, [this] { BombBuffActive(); });
+    world().operations().Register("GameManager.BackToMenu", this, [this] { BackToMenu(false); });
+}
+
+void GameManager::Start() {
+    isBackToMenu = false;
+    // The runtime already steps at 60 frames per second; nothing to ask for.
+    popupManager = gameObject().GetComponent<PopupState>();
+    SetShown(bomBoostCollide, false);
+    SetShown(DoubleExpTimeObj, false);
+    SetShown(stackExpTimeObj, false);
+    stackExpCount = 0;
+    if (playerStats) playerStats->currentPlayerLevel = 0;
+    if (auto* audio = platform::AudioManager::Instance()) {
+        audio->PlayMusic(platform::Music::BGM);
+        audio->SetMusicVolume(kGameMusicVolume);
+    }
+    Mode = 1;
+}
+
+void GameManager::Update() {
+    SetShown(bomButton, bomCount != 0);
+}
+
+void GameManager::LateUpdate() {
+    if (playerStats) CameraSwitch(playerStats->playerLevel);
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::CameraSwitch(std::int32_t /*Level*/) {
+    // Every caller passes the player's level, so the shared record decides.
+    const std::int32_t level = playerStats ? playerStats->playerLevel : 0;
+    if (!cameraMain || level < 0 || level >= kLevelCount) return;
+    const float target = kCameraSizeByLevel[static_cast<std::size_t>(level)];
+    engine::Camera* camera = cameraMain;
+    // One zoom at a time: the newest starts from where the last one got to.
+    cameraTween_.Kill();
+    cameraTween_ = world()
+                       .tweens()
+                       .To([camera] { return camera->orthographicSize; },
+                           [camera](float size) { camera->orthographicSize = size; }, target,
+                           timeDefaultValue)
+                       .SetUpdate(true)
+                       .SetTarget(&camera->gameObject());
+}
+
+void GameManager::BombBuffActive() {
+    if (bomCount == 0) return;
+    bombClickCount += 1;
+    UsingBomb();
+    StartCoroutine(DelayUsingBombAgain(), "DelayUsingBombAgain");
+    bomCount -= 1;
+}
+
+void GameManager::UsingBomb() {
+    if (bombClickCount > kUsesBeforeAd) {
+        bombClickCount = 0;
+        RequestInterstitial("Using_Bomb", true);
+    }
+    isUsingBomb = true;
+    if (popupManager) popupManager->time = PopupState::timeDefault;
+    PlaySound(platform::Sound::Bomb_sfx);
+    LightHaptic();
+    SetShown(bomBoostCollide, true);
+    Invoke("BombBuffDeactive", [this] { BombBuffDeactive(); }, waitBomDeactive);
+}
+
+void GameManager::BombBuffDeactive() {
+    isUsingBomb = false;
+    SetShown(bomBoostCollide, false);
+}
+
+engine::Routine GameManager::DelayUsingBombAgain() {
+    if (bombButton) bombButton->interactable = false;
+    co_await engine::WaitSeconds{kBombButtonLockSeconds};
+    if (bombButton) bombButton->interactable = true;
+}
+
+void GameManager::DoubleBuffActive() {
+    doubleExpClickCount += 1;
+    if (doubleExpClickCount > kUsesBeforeAd) {
+        doubleExpClickCount = 0;
+        RequestInterstitial("Using_Double", true);
+    }
+    if (isDoubleExp) {
+        StopCoroutine("DoubleBuffDeactive");
+        BoostDoubleEXPTime = kDoubleExpSeconds;
+        RestartTimerBar(DoubleExpTimeObj);
+    } else {
+        isDoubleExp = true;
+        SetShown(DoubleExpTimeObj, true);
+    }
+    if (doubleEXPButton) doubleEXPButton->interactable = false;
+    StartCoroutine(DoubleBuffDeactive(), "DoubleBuffDeactive");
+}
+
+engine::Routine GameManager::DoubleBuffDeactive() {
+    co_await engine::WaitSeconds{kDoubleExpSeconds};
+    isDoubleExp = false;
+    FlipClickable(doubleEXPButton);
+    SetShown(DoubleExpTimeObj, false);
+}
+
+void GameManager::StackExpActive() {
+    stackExpClickCount += 1;
+    if (stackExpClickCount > kUsesBeforeAd) {
+        stackExpClickCount = 0;
+        RequestInterstitial("Using_Plus10", true);
+    }
+    if (isStackExp) {
+        StopCoroutine("StackExpDeactive");
+        StackExpTime = kStackExpSeconds;
+        RestartTimerBar(stackExpTimeObj);
+    } else {
+        isStackExp = true;
+        stackExpCount += 1;
+        SetShown(stackExpTimeObj, true);
+        if (StackExpButton) StackExpButton->interactable = false;
+    }
+    StartCoroutine(StackExpDeactive(), "StackExpDeactive");
+}
+
+engine::Routine GameManager::StackExpDeactive() {
+    co_await engine::WaitSeconds{kStackExpRunSeconds};
+    isStackExp = false;
+    SetShown(stackExpTimeObj, false);
+    FlipClickable(StackExpButton);
+    stackExpCount += 1;
+}
+
+void GameManager::RestartTimerBar(engine::GameObject* bar) const {
+    // Hiding and showing again refills the bar.
+    SetShown(bar, false);
+    SetShown(bar, true);
+}
+
+void GameManager::BackToMenu(bool isFromRating) {
+    isBackToMenu = true;
+    if (auto* audio = platform::AudioManager::Instance()) {
+        audio->PlaySound(platform::Sound::Button_sound);
+        audio->StopSound(platform::Sound::Warning_Sfx);
+    }
+    LightHaptic();
+    if (!isFromRating) RequestInterstitial("Home_Button", false);
+    world().SetTimeScale(1.f);
+    world().scenes().LoadScene(kMenuScene);
+    StartCoroutine(ClearPrefabs(), "ClearPrefabs");
+}
+
+engine::Routine GameManager::ClearPrefabs() {
+    // The flag stays up for the rest of this frame so every pooled object sees it.
+    co_await engine::EndOfFrame{};
+    isBackToMenu = false;
+    world().scenes().LoadScene(kMenuScene);
+}
+
+}  // namespace core
