@@ -12,6 +12,7 @@
 
 #include "app/Backend.h"
 #include "app/DataReader.h"
+#include "app/GameQa.h"
 #include "app/LineReader.h"
 #include "app/Scenes.h"
 #include "engine/AppLifecycle.h"
@@ -28,6 +29,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "services/LocalServices.h"
 
 namespace app {
 
@@ -136,6 +138,7 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
+    services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds);
     RegisterScenes(world, p.data);
     world.scenes().Build(kFirstScene);
     engine::log::Info("App: started, data folder " + p.dataDir);
@@ -203,6 +206,7 @@ void App::StartControl() {
     engine::log::SetListener([](engine::log::Level level, std::string_view line) {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
     });
+    RegisterGameQa(hooks, *p.world, p.data);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -8,7 +8,6 @@
 #include "engine/Operations.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace app {
@@ -31,23 +30,6 @@ engine::Routine LoadingBar::Fill() {
     }
     if (fill) fill->fillAmount = 1.f;
     world().scenes().LoadScene(kMenuScene);
-}
-
-void PlaceholderWalker::Update() {
-    constexpr float kBobRate = 9.f;      // radians per second
-    constexpr float kBobAmount = 0.04f;  // share of the scale
-    engine::Transform& t = transform();
-    const float dt = world().deltaTime();
-    engine::Vec2 p = t.position();
-    p.x += direction_ * speed * dt;
-    if (std::abs(p.x) > halfRange) direction_ = p.x > 0.f ? -1.f : 1.f;
-    p.x = std::clamp(p.x, -halfRange, halfRange);
-    t.SetPosition(p);
-    phase_ += dt * kBobRate;
-    const float bob = 1.f + kBobAmount * std::sin(phase_);
-    t.localScale = {t.localScale.x, std::abs(t.localScale.x) * bob};
-    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
-        sprite->flipX = direction_ < 0.f;
 }
 
 }  // namespace app

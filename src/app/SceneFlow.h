@@ -25,16 +25,4 @@ class LoadingBar final : public engine::Component {
     engine::Routine Fill();
 };
 
-/// Walks its dinosaur back and forth across the arena, facing where it goes.
-class PlaceholderWalker final : public engine::Component {
-  public:
-    float speed = 1.2f;      // world units per second
-    float halfRange = 1.8f;  // world units either side of the start
-    void Update() override;
-
-  private:
-    float direction_ = 1.f;
-    float phase_ = 0.f;
-};
-
 }  // namespace app

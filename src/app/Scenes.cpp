@@ -3,12 +3,12 @@
 #include "app/GameData.h"
 #include "app/SceneFlow.h"
 #include "app/art/ArenaArt.h"
+#include "app/scene/GameScene.h"
 #include "app/art/BackgroundArt.h"
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
 #include "app/art/IconArt.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
@@ -112,21 +112,6 @@ void BuildMenu(World& w, const GameData& data) {
     MakeButton(w, canvas, "Play", "SceneFlow.Play", "PLAY", {0.5f, 0.7f}, {}, {520, 170});
 }
 
-void BuildGame(World& w, const GameData& data) {
-    MakeCamera(w, data.arena.cameraSize, Color::Hex(0x7fbf6a));
-    MakeBackground(w, data.arena.cameraSize, "bg_meadow");
-    GameObject& dino = w.CreateObject("Dino", nullptr, false);
-    dino.tag = "Player";
-    dino.transform().localScale = {data.arena.dinoScale, data.arena.dinoScale};
-    dino.AddComponent<engine::Rigidbody2D>();
-    dino.AddComponent<engine::BoxCollider2D>().size = {2.f, 2.f};
-    dino.AddComponent<engine::SpriteRenderer>().picture = "dino_0";
-    dino.AddComponent<PlaceholderWalker>();
-    dino.SetActive(true);
-    GameObject& canvas = MakeCanvas(w, "HUD");
-    canvas.AddComponent<SceneFlow>();
-    MakeButton(w, canvas, "Menu", "SceneFlow.Menu", "MENU", {1.f, 0.f}, {-40, 40}, {260, 110});
-}
 }  // namespace
 
 void RegisterScenes(World& world, const GameData& data) {
@@ -137,7 +122,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineBackgroundArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
-    world.scenes().Register(kGameScene, [&data](World& w) { BuildGame(w, data); });
+    world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });
 }
 
 }  // namespace app

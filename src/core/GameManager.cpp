@@ -32,7 +32,8 @@ constexpr int kMenuScene = 1;
 
 // Orthographic size (visible half-height in world units) by player level.
 constexpr std::array<float, kLevelCount> kCameraSizeByLevel{
-    4.f, 5.f, 5.f, 6.f, 6.f, 7.f, 7.f, 8.f, 8.f, 9.f, 9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
+    4.f, 5.f,  5.f,  6.f,  6.f,  7.f,  7.f,  8.f,  8.f, 9.f,
+    9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -43,7 +44,8 @@ void PlaySound(platform::Sound cue) {
 }
 
 void LightHaptic() {
-    if (auto* haptics = platform::Haptics::Instance()) haptics->Play(platform::HapticPreset::LightImpact);
+    if (auto* haptics = platform::Haptics::Instance())
+        haptics->Play(platform::HapticPreset::LightImpact);
 }
 
 void FlipClickable(engine::Button* button) {
@@ -54,7 +56,8 @@ void FlipClickable(engine::Button* button) {
 
 void GameManager::Awake() {
     if (Instance && Instance != this) {
-        engine::log::Warning("GameManager: a second run controller was created; the first one stays live");
+        engine::log::Warning(
+            "GameManager: a second run controller was created; the first one stays live");
     } else {
         Instance = this;
     }
@@ -109,13 +112,13 @@ void GameManager::CameraSwitch(std::int32_t /*Level*/) {
     engine::Camera* camera = cameraMain;
     // One zoom at a time: the newest starts from where the last one got to.
     cameraTween_.Kill();
-    cameraTween_ = world()
-                       .tweens()
-                       .To([camera] { return camera->orthographicSize; },
-                           [camera](float size) { camera->orthographicSize = size; }, target,
-                           timeDefaultValue)
-                       .SetUpdate(true)
-                       .SetTarget(&camera->gameObject());
+    cameraTween_ =
+        world()
+            .tweens()
+            .To([camera] { return camera->orthographicSize; },
+                [camera](float size) { camera->orthographicSize = size; }, target, timeDefaultValue)
+            .SetUpdate(true)
+            .SetTarget(&camera->gameObject());
 }
 
 void GameManager::BombBuffActive() {
@@ -136,7 +139,8 @@ void GameManager::UsingBomb() {
     PlaySound(platform::Sound::Bomb_sfx);
     LightHaptic();
     SetShown(bomBoostCollide, true);
-    Invoke("BombBuffDeactive", [this] { BombBuffDeactive(); }, waitBomDeactive);
+    Invoke(
+        "BombBuffDeactive", [this] { BombBuffDeactive(); }, waitBomDeactive);
 }
 
 void GameManager::BombBuffDeactive() {

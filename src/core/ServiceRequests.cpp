@@ -9,7 +9,8 @@ namespace core {
 
 void RequestInterstitial(std::string_view position, bool ignoreCapping) {
     // The game never waits for an interstitial, so the continuation does nothing.
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial([] {}, position, ignoreCapping);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowInterstitial([] {}, position, ignoreCapping);
 }
 
 void RequestRewarded(std::function<void()> onReward, std::string_view position) {

@@ -45,7 +45,8 @@ void UpdateExp::Update() {
     const float ratio = Ratio();
     if (expSlider->value() < ratio) {
         expSlider->SetValue(ratio);
-        Invoke("ExpSparkle", [this] { SpawnSparkle(); }, kSparkleDelaySeconds);
+        Invoke(
+            "ExpSparkle", [this] { SpawnSparkle(); }, kSparkleDelaySeconds);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shakes and flickers the dinosaur's picture when it is hurt or revived.
 #include "engine/Component.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -9,15 +10,25 @@ class SpriteRenderer;
 namespace player {
 
 class DinoShake final : public engine::Component {
-public:
+  public:
+    static constexpr float kShakeSeconds = 2.f;
+    static constexpr float kShakeStrength = 0.1f;    // world units, every direction
+    static constexpr int kShakeVibrato = 5;          // shakes per second
+    static constexpr float kShakeRandomness = 45.f;  // degrees
+    static constexpr float kFlickerSeconds = 0.1f;   // hidden this long each time
+
     void Start() override;
-    /// A 2 s position shake, strength 0.1 on both axes, 5 vibrations, fading out.
+    /// A 2 s position shake, strength 0.1 on both axes, 5 vibrations, fading out. A new
+    /// shake first ends the running one where it began, so shakes never drift.
     void ShakeDinoPos();
-    /// Hides the picture for 0.1 s `count` times; ends fully visible.
+    /// Hides the picture for 0.1 s of game time `count` times; ends fully visible.
     void Flicker(int count);
 
-private:
+  private:
+    [[nodiscard]] engine::SpriteRenderer* Sprite();
+
     engine::SpriteRenderer* sprite_ = nullptr;
+    engine::Tween shake_;
 };
 
 }  // namespace player

@@ -1,6 +1,12 @@
 #pragma once
 // The player's rules on each per-level player object: eating and growing, the level-up
 // and the breakthrough outcome, damage, death and removal, and the stacked-EXP giant.
+//
+// There is one player object per level; growing swaps the current object for the next
+// level's through the object pool. Fields here belong to one object and travel with it
+// into the pool and back; what must survive a swap lives in PlayerStatsSO or GameManager.
+// Needs the live GameManager, StageController, UpdateExp, PlayerSpawn and popup controller
+// (fetched at creation and again at every activation, as pooled objects outlive a scene).
 #include <cstdint>
 #include <limits>
 
@@ -8,12 +14,19 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Notification.h"
+#include "engine/Routine.h"
+#include "platform/AudioCues.h"
+#include "platform/Haptics.h"
 
 namespace engine {
 class BoxCollider2D;
 class SpriteRenderer;
 struct Prefab;
 }  // namespace engine
+
+namespace platform {
+class TouchDrag;
+}
 
 namespace core {
 class GameManager;
@@ -31,20 +44,20 @@ class PlayerController;
 class PlayerSpawn;
 
 class PlayerManager final : public engine::Component {
-public:
+  public:
     /// The most recently created player object's component.
     static inline PlayerManager* Instance = nullptr;
     /// Raised on every EXP gain from a meal.
     static inline engine::Notification OnCombo;
 
-    core::PlayerStatsSO* playerStats = nullptr;  // scene setting
+    core::PlayerStatsSO* playerStats = nullptr;    // scene setting
     engine::BoxCollider2D* boxCollider = nullptr;  // found at start
-    bool isPlaying = false;
+    bool isPlaying = false;                        // normal contact handling; false while a giant
     bool isLevelUp = false;  // the level-up lock: contacts are ignored while set
     bool isGetDamage = false;
     bool isNotHaveExpWhenStack = false;
     std::int32_t expNeed = 0;
-    std::int32_t stackExpHolder = 0;
+    std::int32_t stackExpHolder = 0;  // EXP banked by this giant; may end negative
     std::int32_t stackExpTemp = 0;
     std::int32_t tempLevel = 0;
 
@@ -60,10 +73,12 @@ public:
     void IsLevelUpSetBool();
     /// Switches the collider off now and on again 1.5 s later.
     void Iframe();
+    /// The giant start: ten levels bigger (capped by mode) while stacked EXP runs.
     void StackExpActive();
+    /// The restore after the payout: back to the level the payout reached.
     void StackExpExpired();
 
-private:
+  private:
     // Growth (rules of eating and levelling).
     void ColliderBehaviour(engine::Collider2D& other);
     void PlusExp(const core::GetEnemyStats& enemy);
@@ -71,13 +86,23 @@ private:
     void PlayerLevelUp();
     void BreakThrough();
     void DontBreakThrough();
+    /// Stage table, EXP bar and camera follow the player's new level.
+    void AdvanceStage(std::int32_t level);
+    /// Returns this object to the pool and spawns `level`'s object at the same place.
     void SwapTo(std::int32_t level);
+    void SpawnLevel(std::int32_t level, engine::Vec2 position) const;
+    void SpawnLevelUpFx(engine::Vec2 position) const;
     // Damage and removal.
     void CheckGetDamage(const core::GetEnemyStats& enemy);
     void HurtReaction();
     void DelayReviveButton();
+    engine::Routine DelayRevive();
+    engine::Routine GameOver();
     void RemoveOnBackToMenu();
     void RemoveOnGameOver();
+    void FinishGame();
+    void boolFinishGame();
+    void SetColliderOn(bool on) const;
     // Steering and facing.
     void RestrictedMoving();
     void FlipPlayer();
@@ -85,6 +110,27 @@ private:
     void StackExpMachine();
     void StackExpBuff(engine::Collider2D& other);
     engine::Routine StackExpCalculator();
+    /// One pass of the payout; true when the payout stops.
+    [[nodiscard]] bool PayOutPass();
+    void PayOutLevel();
+
+    // Lifecycle helpers.
+    void FetchRunReferences();
+    /// Finds this object's collider, picture, controller, shakes and drag input.
+    void FindParts();
+    void RegisterOperations();
+    /// True once every run controller this component needs is there.
+    [[nodiscard]] bool Ready() const;
+    /// False once this object was swapped out or removed during the current step.
+    [[nodiscard]] bool OnStage() const;
+    /// The enemy record of a contact, or null when it is no enemy.
+    [[nodiscard]] const core::GetEnemyStats* EnemyOf(const engine::Collider2D& other) const;
+    /// The highest level of the current mode (13 normal, 18 hard); none in the opening.
+    [[nodiscard]] std::int32_t ModeTopLevel() const;
+    /// `level` held at the mode's top level; `capped` tells whether it was above.
+    [[nodiscard]] std::int32_t CapToMode(std::int32_t level, bool& capped) const;
+    static void PlaySound(platform::Sound cue);
+    static void PlayHaptic(platform::HapticPreset preset);
 
     core::PopupState* popupManager = nullptr;
     HealthBarShake* healthBarShake = nullptr;
@@ -94,6 +140,7 @@ private:
     core::UpdateExp* updateExp = nullptr;
     PlayerSpawn* playerSpawn = nullptr;
     core::GameManager* gameManager = nullptr;
+    platform::TouchDrag* dragTranslate = nullptr;  // optional drag-to-move input
     engine::SpriteRenderer* sprite = nullptr;
     const engine::Prefab* LevelUpFX_2 = nullptr;
     const engine::Prefab* expTrailFX = nullptr;
@@ -101,6 +148,11 @@ private:
     static constexpr std::int32_t defaultValue = 0;
     static constexpr std::int32_t doubleExp = 2;
     static constexpr float epsilon = std::numeric_limits<float>::denorm_min();
+    static constexpr float quaternion = 0.f;  // rotation of spawned objects, degrees
+    static constexpr std::int32_t kModeNormal = 2;
+    static constexpr std::int32_t kModeHard = 3;
+    static constexpr std::int32_t kNormalTopLevel = 13;
+    static constexpr std::int32_t kHardTopLevel = 18;
     engine::Subscription onAfterRevive_;
     engine::Subscription onAfterLevelUp_;
 };

@@ -56,6 +56,19 @@ class EndToEnd : public ::testing::Test {
         for (std::string line; std::getline(s, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
+    /// Runs a control session of JSON commands; returns every reply.
+    std::vector<nlohmann::json> Session(const std::vector<nlohmann::json>& commands) const {
+        std::string input;
+        for (const auto& c : commands) input += c.dump() + "\n";
+        const Outcome r = Launch("--control --seed 5", input);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Lines(r.out);
+    }
+    static nlohmann::json LastState(const std::vector<nlohmann::json>& replies) {
+        for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+            if (it->contains("scene")) return *it;
+        return {};
+    }
     fs::path dir_;
 };
 
@@ -135,6 +148,63 @@ TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
                                           "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Lines(r.out).size(), 1u);
+}
+
+using nlohmann::json;
+
+json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
+json Cmd(const char* name) { return {{"cmd", name}}; }
+
+/// The start of every run here: the tutorial closed, then a level-0 meal under the player.
+std::vector<json> OpeningWithMeal(int expBefore) {
+    return {Step(5),
+            {{"cmd", "tap"}, {"target", "HideTut"}},
+            Step(5),
+            {{"cmd", "set"}, {"target", "player"}, {"fields", {{"playerExp", expBefore}}}},
+            {{"cmd", "spawn"}, {"what", "enemy"}, {"level", 0}, {"x", 1.0}, {"y", 0.0}},
+            {{"cmd", "set"}, {"target", "player"}, {"fields", {{"x", 1.0}}}},
+            Step(30)};
+}
+
+TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
+    auto commands = OpeningWithMeal(0);
+    commands.push_back(Cmd("state"));
+    const json state = LastState(Session(commands));
+    EXPECT_EQ(state.at("player").at("playerExp"), 1);
+    EXPECT_EQ(state.at("player").at("playerExpTotal"), 1);
+    EXPECT_TRUE(state.at("enemies").empty()) << "the eaten enemy is gone";
+
+    auto levelUp = OpeningWithMeal(4);  // level 0 needs 5
+    levelUp.push_back(Cmd("state"));
+    levelUp.push_back({{"cmd", "tap"}, {"target", "BreakthroughCloseButton"}});
+    levelUp.push_back(Step(3));
+    levelUp.push_back(Cmd("state"));
+    const auto replies = Session(levelUp);
+    json during;
+    for (const auto& r : replies)
+        if (r.contains("scene") && during.is_null()) during = r;
+    EXPECT_EQ(during.at("player").at("playerLevel"), 1);
+    EXPECT_EQ(during.at("popups"), json::array({1}));
+    EXPECT_EQ(during.at("timeScale"), 0.0);
+    const json after = LastState(replies);
+    EXPECT_EQ(after.at("popups"), json::array());
+    EXPECT_EQ(after.at("timeScale"), 1.0);
+    EXPECT_EQ(after.at("stage").at("currentStage"), 1);
+    ASSERT_FALSE(after.at("ads").empty());
+    EXPECT_EQ(after.at("ads").back().at("placement"), "Skip_Breakthrough");
+}
+
+TEST_F(EndToEnd, GameCommandsRejectBadRequests) {
+    const auto replies = Session({Step(2),
+                                  {{"cmd", "spawn"}, {"what", "enemy"}, {"level", 40}, {"x", 0}, {"y", 0}},
+                                  {{"cmd", "set"}, {"target", "player"}, {"fields", {{"wings", 2}}}},
+                                  {{"cmd", "set"}, {"target", "Moon"}, {"fields", json::object()}},
+                                  {{"cmd", "ads"}, {"rewarded", "maybe"}}});
+    ASSERT_EQ(replies.size(), 5u);
+    EXPECT_NE(replies[1].at("error").get<std::string>().find("level"), std::string::npos);
+    EXPECT_NE(replies[2].at("error").get<std::string>().find("wings"), std::string::npos);
+    EXPECT_NE(replies[3].at("error").get<std::string>().find("Moon"), std::string::npos);
+    EXPECT_NE(replies[4].at("error").get<std::string>().find("rewarded"), std::string::npos);
 }
 
 }  // namespace

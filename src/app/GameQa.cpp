@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/PopupState.h"
+#include "core/ServiceRequests.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
@@ -158,7 +159,7 @@ json Ads(const json& request) {
     const json& rewarded = Field(request, "rewarded");
     if (rewarded != "available" && rewarded != "unavailable")
         throw engine::QaError("field 'rewarded' must be \"available\" or \"unavailable\"");
-    auto* ads = services::LocalAdsManager::Current();
+    auto* ads = dynamic_cast<services::LocalAdsManager*>(core::AdsManager::Instance());
     if (!ads) throw engine::QaError("the ad service is not running");
     ads->SetRewardedAvailable(rewarded == "available");
     return {{"ok", true}};

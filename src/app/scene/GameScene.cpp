@@ -1,0 +1,91 @@
+#include "app/scene/GameScene.h"
+
+#include "app/GameAssets.h"
+#include "app/GameData.h"
+#include "app/scene/ArenaBuilder.h"
+#include "app/scene/EffectPrefabs.h"
+#include "app/scene/HudBuilder.h"
+#include "app/scene/PlayerHudBuilder.h"
+#include "app/scene/PlayerPrefabs.h"
+#include "app/scene/PopupBuilder.h"
+#include "core/GameManager.h"
+#include "core/StageController.h"
+#include "engine/GameObject.h"
+#include "engine/Operations.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "player/PlayerSpawn.h"
+#include "ui/PopupManager.h"
+
+namespace app {
+
+namespace {
+constexpr float kStartCameraSize = 4.f;  // level 0's view; the run controller zooms from here
+constexpr int kHudSortOrder = 0;
+constexpr int kPopupSortOrder = 10;
+
+engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder) {
+    engine::GameObject& canvas = w.CreateObject(name);
+    canvas.AddComponent<engine::RectTransform>().StretchToParent();
+    canvas.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    return canvas;
+}
+
+/// Until the prize wheel exists, play begins on the scene's first frame.
+class PlayStarter final : public engine::Component {
+public:
+    void Start() override { world().operations().Invoke("PopupManager.BeginPlay"); }
+};
+}  // namespace
+
+void BuildGameScene(engine::World& w, const GameData& data) {
+    core::PlayerStatsSO& stats = SharedPlayerStats();
+    RegisterEffectPrefabs();
+
+    engine::GameObject& cam = w.CreateObject("Main Camera");
+    cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;
+    BuildArena(w);
+
+    engine::GameObject& stageObj = w.CreateObject("StageController", nullptr, false);
+    auto& stage = stageObj.AddComponent<core::StageController>();
+    stage.stageLevels = data.stages;
+    stageObj.SetActive(true);
+
+    engine::GameObject& hudCanvas = MakeCanvas(w, "HUD", kHudSortOrder);
+    const HudRefs hud = BuildHud(w, hudCanvas, stats, stage);
+    const PlayerHudRefs playerHud = BuildPlayerHud(w, hudCanvas, data.joystick, stats);
+
+    engine::GameObject& controller = w.CreateObject("GameController", nullptr, false);
+    auto& game = controller.AddComponent<core::GameManager>();
+    game.playerStats = &stats;
+    game.cameraMain = cam.GetComponent<engine::Camera>();
+    game.bomCount = data.startBombs;
+    ConnectHud(game, hud);
+    // The bomb area gets its trigger and removal rules with the world's population.
+    game.bomBoostCollide = &w.CreateObject("BomBoostCollide", nullptr, false);
+    auto& popups = controller.AddComponent<ui::PopupManager>();
+
+    engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
+    auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
+    spawn.playerStats = &stats;
+    spawn.spawnList = MakePlayerPrefabs(data, stats, playerHud.joystick);
+
+    engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
+    const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
+    ConnectPopups(popupRefs, popups);
+    popups.gameManager = &game;
+    popups.updateEXP = hud.updateExp;
+    popups.playerSpawn = &spawn;
+    popups.iconChange = playerHud.icons;
+    popups.stageController = &stage;
+    popups.playerStats = &stats;
+    popups.doubleFX = hud.doubleFX;
+
+    controller.SetActive(true);
+    spawnObj.SetActive(true);
+    w.CreateObject("PlayStarter").AddComponent<PlayStarter>();
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "player/ScreenBorder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/render/Camera.h"
+
+namespace player {
+
+namespace {
+constexpr std::int32_t kLastLevel = 18;
+// Margin by level, world units: level 0 alone, then one step for every two levels.
+constexpr std::array<float, kLastLevel + 1> kMarginByLevel{
+    0.75f, 1.f,   1.f,   1.25f, 1.25f, 1.5f,  1.5f,  1.75f, 1.75f, 2.f,
+    2.f,   2.25f, 2.25f, 2.5f,  2.5f,  2.75f, 2.75f, 3.f,   3.f};
+constexpr float kStartMargin = 1.f;
+}  // namespace
+
+float ScreenBorder::BottomMargin(std::int32_t level, float current) {
+    if (level < 0 || level > kLastLevel) return current;
+    return kMarginByLevel[static_cast<std::size_t>(level)];
+}
+
+void ScreenBorder::Start() {
+    static_cast<void>(RefreshBounds());
+    const engine::Vec2 scale = transform().lossyScale();
+    const engine::Vec2 size{std::abs(boxCollider->size.x * scale.x),
+                            std::abs(boxCollider->size.y * scale.y)};
+    const auto divisor = static_cast<float>(_divideNumber);
+    _objectHeight = size.y / divisor;
+    _objectWidth = size.x / divisor;
+    offSet = kStartMargin;
+}
+
+void ScreenBorder::LateUpdate() {
+    offSet = BottomMargin(playerStatsSO->playerLevel, offSet);
+    if (!RefreshBounds()) return;  // nothing to stay inside without a camera
+    engine::Vec2 p = transform().position() - viewCentre_;
+    // Upper bound first, lower bound last: the lower one wins when the view is too small.
+    p.x = std::min(p.x, screenBounds.x - _objectWidth);
+    p.x = std::max(p.x, _objectWidth - screenBounds.x);
+    p.y = std::min(p.y, screenBounds.y - _objectHeight);
+    p.y = std::max(p.y, _objectHeight - screenBounds.y + offSet);
+    transform().SetPosition(p + viewCentre_);
+}
+
+bool ScreenBorder::RefreshBounds() {
+    const engine::Camera* camera = engine::Camera::main;
+    if (!camera) return false;
+    screenBounds = camera->halfExtents();
+    viewCentre_ = camera->transform().position();
+    return true;
+}
+
+}  // namespace player

@@ -1,0 +1,179 @@
+// Lifecycle, the two steps every popup goes through, the idle countdown with pause and
+// resume, and the tutorial panel. The run-flow checks live in PopupRunFlow.cpp.
+#include "ui/PopupManager.h"
+
+#include <limits>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/ServiceRequests.h"
+#include "core/UpdateExp.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Operations.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "platform/SaveStore.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerSpawn.h"
+#include "ui/Feedback.h"
+
+namespace ui {
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kSmallestPositive = std::numeric_limits<float>::denorm_min();
+constexpr const char* kSpinNoThankCountKey = "spinNoThankCount";
+constexpr const char* kResumePlacement = "Resume_Game";
+}  // namespace
+
+void PopupManager::Awake() {
+    if (Instance != nullptr && Instance != this && !Instance->gameObject().destroyed()) {
+        // Two controllers would fight over the same panels every frame.
+        engine::log::Warning("Popups: a second popup controller on '" + gameObject().name() +
+                             "' stays idle");
+        SetEnabled(false);
+        return;
+    }
+    Instance = this;
+    const platform::SaveStore* store = platform::SaveStore::Instance();
+    spinNoThankCount = store != nullptr ? store->GetInt(kSpinNoThankCountKey, zero) : zero;
+    isFalse = false;
+    time = kInfinity;
+    isSpin = true;
+    playerManager = player::PlayerManager::Instance;
+    // A run that skips the wheel's spin still measures its length from the scene's start.
+    timeStartGame_ = static_cast<float>(world().time());
+    RegisterOperations();
+}
+
+void PopupManager::RegisterOperations() {
+    engine::Operations& ops = world().operations();
+    ops.Register("PopupManager.BreakthroughAdsButton", this, [this] { BreakthroughAdsButton(); });
+    ops.Register("PopupManager.BreakthroughCloseButton", this,
+                 [this] { BreakthroughCloseButton(); });
+    ops.Register("PopupManager.NormalModeAdsButton", this, [this] { NormalModeAdsButton(); });
+    ops.Register("PopupManager.HardModeAdsButton", this, [this] { HardModeAdsButton(); });
+    ops.Register("PopupManager.Resume", this, [this] { Resume(); });
+    ops.Register("PopupManager.HideTut", this, [this] { HideTut(); });
+    ops.Register("PopupManager.PopupResetTime", this, [this] { PopupResetTime(); });
+    ops.Register("PopupManager.BeginPlay", this, [this] { BeginPlay(); });
+}
+
+void PopupManager::OnEnable() {
+    startGameFX = engine::Resources::Load("Fx_appear");
+    defaultPos = {static_cast<float>(zero), static_cast<float>(zero)};
+    // The wheel's no-thanks button waits for its delay; the wheel arrives with its popup.
+    if (NoThanksButtonGO != nullptr) NoThanksButtonGO->SetActive(false);
+}
+
+void PopupManager::Start() {
+    updateEXP = core::UpdateExp::Instance;
+    for (std::size_t i = 0; i < kPopupCount; ++i) {
+        if (popupList[i] == nullptr) {
+            engine::log::Error("Popups: popup " + std::to_string(i) + " has no panel");
+            continue;
+        }
+        popupList[i]->SetActive(false);
+    }
+    time = kInfinity;
+}
+
+void PopupManager::Update() {
+    // A later check overrides what an earlier one showed or hid in the same frame.
+    PopupDead();
+    PopupBreakthrough();
+    PopupPauseStartTime();
+    PopupSpin();
+    ShowPopupChooseMode();
+    FinishGame();
+    EnoughLevel();
+}
+
+void PopupManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PopupManager::PopupShowTrue() {
+    time = kInfinity;
+    isPopupShow = true;
+}
+
+void PopupManager::PopupShowFalse() {
+    isPopupShow = false;
+    time = timeDefault;
+}
+
+void PopupManager::Show(Popup popup) const {
+    if (engine::GameObject* panel = popupList[Index(popup)]) panel->SetActive(true);
+}
+
+void PopupManager::Hide(Popup popup) const {
+    if (engine::GameObject* panel = popupList[Index(popup)]) panel->SetActive(false);
+}
+
+void PopupManager::HideIfShowing(Popup popup) const {
+    if (IsShowing(popup)) Hide(popup);
+}
+
+bool PopupManager::IsShowing(Popup popup) const {
+    const engine::GameObject* panel = popupList[Index(popup)];
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+void PopupManager::PopupPauseStartTime() {
+    time -= world().deltaTime();
+    if (time <= kSmallestPositive) {
+        isPause = true;
+        PopupPause();
+    }
+}
+
+void PopupManager::PopupPause() {
+    if (!isPause) return;
+    world().SetTimeScale(0.f);
+    Show(Popup::Pause);
+    Hide(Popup::Tutorial);
+    // The wave siren would wail on through the pause; the resume countdown restores it.
+    if (feedback::IsPlaying(platform::Sound::Warning_Sfx)) feedback::SetSoundVolume(0);
+    PopupShowTrue();
+}
+
+void PopupManager::Resume() {
+    core::RequestInterstitial(kResumePlacement, false);
+    feedback::LightHaptic();
+    time = kInfinity;
+    isPause = false;
+    Hide(Popup::Pause);
+    PopupResumeShow();
+}
+
+void PopupManager::PopupResumeShow() {
+    Show(Popup::Resume);
+}
+
+void PopupManager::ShowTut() {
+    Show(Popup::Tutorial);
+}
+
+void PopupManager::HideTut() {
+    Hide(Popup::Tutorial);
+}
+
+void PopupManager::BoolChooseMode() {
+    isChooseMode = true;
+}
+
+void PopupManager::BeginPlay() {
+    isSpin = false;
+    PopupShowFalse();
+    if (player::PlayerSpawn::Instance != nullptr)
+        player::PlayerSpawn::Instance->SpawnPlayer();
+    else
+        engine::log::Error("Popups: play begins without a player spawner");
+    ShowTut();
+    if (gameManager != nullptr) gameManager->isPlaying = true;
+    time = timeDefault;
+}
+
+}  // namespace ui

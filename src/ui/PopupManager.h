@@ -1,0 +1,129 @@
+#pragma once
+// The one controller of every popup of a run. Each frame it decides from the run's flags
+// which panels must show, freezes the game while a popup is up, runs the idle countdown
+// that raises the pause popup, and keeps the moment the run began.
+//
+// core::PopupState::Instance is this object: the game rules below read its flags there.
+#include <array>
+#include <cstdint>
+
+#include "core/PopupState.h"
+#include "engine/Math.h"
+#include "ui/PopupIndex.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+struct Prefab;
+}  // namespace engine
+namespace core {
+class GameManager;
+class StageController;
+class UpdateExp;
+struct PlayerStatsSO;
+}  // namespace core
+namespace player {
+class IconPlayerChange;
+class PlayerManager;
+class PlayerSpawn;
+}  // namespace player
+
+namespace ui {
+
+class PopupManager final : public core::PopupState {
+  public:
+    // Scene settings, set before the object is activated.
+    core::GameManager* gameManager = nullptr;
+    player::PlayerSpawn* playerSpawn = nullptr;
+    player::IconPlayerChange* iconChange = nullptr;
+    core::StageController* stageController = nullptr;
+    /// Set by the scene, then replaced by UpdateExp::Instance when the controller starts.
+    core::UpdateExp* updateEXP = nullptr;
+    core::PlayerStatsSO* playerStats = nullptr;
+    /// PlayerManager::Instance when the controller is created (may be null).
+    player::PlayerManager* playerManager = nullptr;
+    /// The panels, by ui::Popup index; every entry must be set.
+    std::array<engine::GameObject*, kPopupCount> popupList{};
+    engine::Button* SpinButton = nullptr;
+    engine::Button* CloseButton = nullptr;
+    engine::Button* NextButton = nullptr;
+    engine::Button* ReplayButton = nullptr;
+    engine::Button* NoThanksButton = nullptr;
+    engine::GameObject* NoThanksButtonGO = nullptr;  // carries the wheel's no-thanks button
+    engine::Animator* animator = nullptr;            // not used
+    engine::GameObject* doubleFX = nullptr;          // the double-EXP glow
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Game-clock time (seconds) at which the run began.
+    [[nodiscard]] float TimeStartGame() const { return timeStartGame_; }
+
+    /// Counts the idle countdown down by the frame's scaled step; at zero, pauses.
+    void PopupPauseStartTime();
+    /// The pause popup's resume button: the 3-2-1-GO countdown then hands the game back.
+    void Resume();
+    /// The tutorial panel's close control.
+    void HideTut();
+
+    /// Play begins without the prize wheel: spawns the player, shows the tutorial and
+    /// starts the idle countdown. Call it once the controller has started (from the first
+    /// frame on): starting hides every panel and stops the countdown.
+    void BeginPlay();
+
+    // Breakthrough popup (1): take three extra levels for a rewarded video, or decline.
+    void BreakthroughAdsButton();
+    void BreakthroughCloseButton();
+    // Mode choice popup (11).
+    void NormalModeAdsButton();
+    void HardModeAdsButton();
+
+  private:
+    // Bringing a popup up and down; every handler goes through these.
+    void PopupShowTrue();
+    void PopupShowFalse();
+    void PopupPause();
+    void PopupResumeShow();
+    void ShowTut();
+    void BoolChooseMode();
+
+    void Show(Popup popup) const;
+    void Hide(Popup popup) const;
+    void HideIfShowing(Popup popup) const;
+    [[nodiscard]] bool IsShowing(Popup popup) const;
+
+    // The per-frame checks, in the order Update runs them.
+    void PopupDead();
+    void PopupBreakthrough();
+    void PopupSpin();
+    void ShowPopupChooseMode();
+    void FinishGame();
+    void EnoughLevel();
+
+    void BreakthroughButton();
+    void SkipBreakthroughButton();
+    void CloseBreakthrough();
+    void CheckEndGame();
+    void LogWin();
+    void NormalMode();
+    void HardMode();
+    void ChooseMode(std::int32_t mode);
+    void RegisterOperations();
+
+    bool isRevive = false;      // not used
+    bool isChooseMode = false;  // never read
+    bool isFalse = false;       // a stored constant false
+    engine::Vec2 defaultPos{};  // where a revived player appears
+    const engine::Prefab* startGameFX = nullptr;
+    std::int32_t spinNoThankCount = 0;  // declines of the prize wheel, kept in the save store
+    static constexpr std::int32_t zero = 0;
+    float timeStartGame_ = 0.f;
+    bool _isLogFail = false;
+    bool _isLogWin = false;
+};
+
+}  // namespace ui
