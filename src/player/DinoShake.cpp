@@ -33,7 +33,8 @@ void DinoShake::Flicker(int count) {
         [this, sprite, count] {
             sprite->color.a = kShown;
             // Seen for a frame before the next hiding, so it reads as a flicker.
-            Invoke("Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
+            Invoke(
+                "Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
         },
         kFlickerSeconds);
 }

@@ -21,7 +21,8 @@ class DinoShake final : public engine::Component {
     /// A 2 s position shake, strength 0.1 on both axes, 5 vibrations, fading out. A new
     /// shake first ends the running one where it began, so shakes never drift.
     void ShakeDinoPos();
-    /// Hides the picture for 0.1 s of game time `count` times; ends fully visible.
+    /// Hides the picture for 0.1 s of game time `count` times, showing it for a frame in
+    /// between; ends fully visible (about half a second for 5).
     void Flicker(int count);
 
   private:

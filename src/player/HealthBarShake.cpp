@@ -43,7 +43,8 @@ void HealthBarShake::Flicker(int count) {
         [this, count] {
             SetAlpha(kShown);
             // Seen for a frame before the next hiding, so it reads as a flicker.
-            Invoke("Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
+            Invoke(
+                "Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
         },
         kFlickerSeconds);
 }

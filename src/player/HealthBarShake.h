@@ -23,7 +23,8 @@ class HealthBarShake final : public engine::Component {
     /// A 2 s harmonic shake along x, strength 0.05, 5 vibrations, fading out. A new
     /// shake first ends the running one where it began.
     void ShakeHealthBarPos();
-    /// Hides the bar for 0.1 s of game time `count` times; ends fully visible.
+    /// Hides the bar for 0.1 s of game time `count` times, showing it for a frame in
+    /// between; ends fully visible (about half a second for 5).
     void Flicker(int count);
 
   private:

@@ -18,7 +18,7 @@ constexpr const char* kAppearFx = "Fx_appear";
 }  // namespace
 
 void PlayerSpawn::Awake() {
-    if (Instance && Instance != this && !Instance->gameObject().destroyed()) {
+    if (Instance && Instance != this) {
         engine::log::Warning("Player: a second PlayerSpawn on '" + gameObject().name() +
                              "' is ignored");
         return;

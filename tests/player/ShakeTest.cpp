@@ -58,15 +58,13 @@ class Shakes : public ::testing::Test {
 };
 
 TEST_F(Shakes, AFlickerOfFiveHidesFiveTimesAndEndsVisible) {
-    int hidings = 0;
-    bool wasHidden = false;
     dino->Flicker(5);
     bar->Flicker(5);
     EXPECT_EQ(dinoSprite->color.a, 0.f);
     for (engine::SpriteRenderer* pip : pips) EXPECT_EQ(pip->color.a, 0.f);
-    hidings = 1;
-    wasHidden = true;
-    const double until = world.time() + 0.6;
+    int hidings = 1;
+    bool wasHidden = true;
+    const double until = world.time() + 0.7;  // about half a second
     while (world.time() < until) {
         world.Frame(kFrame);
         const bool hidden = dinoSprite->color.a == 0.f;

@@ -26,7 +26,7 @@ constexpr float kViewAspect = engine::kUiReferenceWidth / engine::kUiReferenceHe
 /// dinosaur's centre stops about 75 % of the way out at the widest view (its collider
 /// meets the border), the smallest's about 80 % at the opening view, so both get in.
 constexpr float kWallInnerShare = 0.71f;
-constexpr float kWallOverhang = 1.f;  // world units past the edge, at the widest view
+constexpr float kWallOverhang = 1.f;   // world units past the edge, at the widest view
 constexpr float kWallOverreach = 2.f;  // extra height beyond the view, world units
 
 /// Keeps the wall zones in step with the camera: they are laid out for the widest view

@@ -133,12 +133,12 @@ struct Ring {
     bool pointOut = false;  // turn each copy so its top points away from the centre
 };
 
-void AddRing(GameObject& root, Part part, const Ring& r, bool realTime = false,
-             float turn = 0.f) {
+void AddRing(GameObject& root, Part part, const Ring& r, bool realTime = false, float turn = 0.f) {
     const std::string base = part.name;
     const Part even = part;
     for (int i = 0; i < r.count; ++i) {
-        const float angle = r.firstAngle + turn + kFullTurn * static_cast<float>(i) / static_cast<float>(r.count);
+        const float angle =
+            r.firstAngle + turn + kFullTurn * static_cast<float>(i) / static_cast<float>(r.count);
         const Vec2 dir = Direction(angle);
         const bool odd = i % 2 == 1;
         const float k = odd ? r.oddScale : 1.f;
@@ -171,18 +171,18 @@ void ScaleToView(GameObject& o) {
 
 // --- "Fx_appear": a soft white flash with a ring and sparkles flying out -------------
 constexpr float kAppearSeconds = 0.9f;
+// clang-format off
 constexpr Part kAppearFlash{.name = "Flash", .pic = kFlash, .width = 1.7f, .order = 6,
-                            .tint = Color::White().WithAlpha(0.9f), .lifetime = 0.55f,
-                            .scaleFrom = 0.3f, .fadeIn = 0.05f, .fadeOut = 0.4f};
+    .tint = Color::White().WithAlpha(0.9f), .lifetime = 0.55f, .scaleFrom = 0.3f,
+    .fadeIn = 0.05f, .fadeOut = 0.4f};
 constexpr Part kAppearRing{.name = "Ring", .pic = kRing, .width = 1.5f, .order = 7,
-                           .lifetime = 0.6f, .scaleFrom = 0.2f, .scaleTo = 1.2f,
-                           .fadeOut = 0.35f};
+    .lifetime = 0.6f, .scaleFrom = 0.2f, .scaleTo = 1.2f, .fadeOut = 0.35f};
 constexpr Part kAppearSparkle{.name = "Sparkle", .pic = kSparkle, .width = 0.3f, .order = 8,
-                              .tint = kWarmWhite, .lifetime = 0.85f, .scaleFrom = 0.4f,
-                              .scaleEase = Ease::OutBack, .fadeOut = 0.35f, .spin = 220.f};
+    .tint = kWarmWhite, .lifetime = 0.85f, .scaleFrom = 0.4f, .scaleEase = Ease::OutBack,
+    .fadeOut = 0.35f, .spin = 220.f};
 constexpr Ring kAppearSparkles{.count = 8, .firstAngle = 22.5f, .ring = {0.18f, 0.18f},
-                               .reach = {0.7f, 0.7f}, .oddScale = 0.75f, .oddDelay = 0.06f,
-                               .oddTint = kPaleGold};
+    .reach = {0.7f, 0.7f}, .oddScale = 0.75f, .oddDelay = 0.06f, .oddTint = kPaleGold};
+// clang-format on
 
 void BuildAppear(GameObject& o) {
     ScaleToView(o);
@@ -196,20 +196,20 @@ void BuildAppear(GameObject& o) {
 // Real time: it is made just before the breakthrough popup freezes the game.
 constexpr float kLevelUpSeconds = 1.3f;
 constexpr float kFeet = -0.45f;  // the ground under the dinosaur, units below the centre
+// clang-format off
 constexpr Part kLevelUpFlash{.name = "Flash", .pic = kFlash, .width = 1.5f, .order = 4,
-                             .tint = kPaleGold.WithAlpha(0.8f), .lifetime = 0.5f,
-                             .scaleFrom = 0.5f, .scaleTo = 1.1f, .fadeIn = 0.05f,
-                             .fadeOut = 0.35f};
+    .tint = kPaleGold.WithAlpha(0.8f), .lifetime = 0.5f, .scaleFrom = 0.5f, .scaleTo = 1.1f,
+    .fadeIn = 0.05f, .fadeOut = 0.35f};
 constexpr Part kLevelUpRing{.name = "Ring", .pic = kRing, .width = 1.9f, .order = 5,
-                            .at = {0.f, kFeet}, .tint = kGold, .squash = 0.4f,
-                            .lifetime = 0.8f, .scaleFrom = 0.3f, .scaleTo = 1.2f,
-                            .fadeOut = 0.45f};
+    .at = {0.f, kFeet}, .tint = kGold, .squash = 0.4f, .lifetime = 0.8f, .scaleFrom = 0.3f,
+    .scaleTo = 1.2f, .fadeOut = 0.45f};
 constexpr Part kLevelUpStar{.name = "Star", .pic = kStar, .width = 0.34f, .order = 9,
-                            .at = {0.f, kFeet}, .lifetime = 1.2f, .scaleFrom = 0.3f,
-                            .scaleEase = Ease::OutBack, .fadeOut = 0.45f, .spin = 140.f};
+    .at = {0.f, kFeet}, .lifetime = 1.2f, .scaleFrom = 0.3f, .scaleEase = Ease::OutBack,
+    .fadeOut = 0.45f, .spin = 140.f};
 constexpr Ring kLevelUpStars{.count = 8, .firstAngle = 22.5f, .ring = {0.75f, 0.24f},
-                             .reach = {0.25f, 0.08f}, .rise = 1.35f, .oddScale = 0.8f,
-                             .oddDelay = 0.08f, .oddTint = kPaleGold};
+    .reach = {0.25f, 0.08f}, .rise = 1.35f, .oddScale = 0.8f, .oddDelay = 0.08f,
+    .oddTint = kPaleGold};
+// clang-format on
 
 void BuildLevelUp(GameObject& o) {
     ScaleToView(o);
@@ -233,8 +233,8 @@ void BuildLightBall(GameObject& o) {
     // Soft glows, not outlined orbs: beads would read as more balls.
     for (int i = 0; i < kLightBallGhosts; ++i) {
         const float k = 1.f - kGhostShrink * static_cast<float>(i + 1);
-        GameObject& ghost = Sprite(o, "Ghost" + std::to_string(i), kFlash, kGhostWidth * k, 9,
-                                   {}, kGold.WithAlpha(0.8f * k));
+        GameObject& ghost = Sprite(o, "Ghost" + std::to_string(i), kFlash, kGhostWidth * k, 9, {},
+                                   kGold.WithAlpha(0.8f * k));
         flight.ghosts.push_back(&ghost);
     }
     constexpr float kTrailWidth = 0.7f;
@@ -271,18 +271,17 @@ void BuildExpSparkle(GameObject& o) {
 // --- "FX_die": tooth-white shards and a puff where an enemy was bitten ----------------
 // Its owner sets the root's scale by the enemy's size.
 constexpr float kBiteSeconds = 0.6f;
+// clang-format off
 constexpr Part kBitePuff{.name = "Puff", .pic = kPuff, .width = 1.f, .order = 1,
-                         .tint = Color::White().WithAlpha(0.95f), .lifetime = 0.5f,
-                         .scaleFrom = 0.4f, .scaleTo = 1.15f, .fadeOut = 0.3f,
-                         .travel = {0.f, 0.12f}};
+    .tint = Color::White().WithAlpha(0.95f), .lifetime = 0.5f, .scaleFrom = 0.4f,
+    .scaleTo = 1.15f, .fadeOut = 0.3f, .travel = {0.f, 0.12f}};
 constexpr Part kBiteSnap{.name = "Snap", .pic = kFlash, .width = 0.8f, .order = 2,
-                         .lifetime = 0.2f, .scaleFrom = 0.6f, .fadeOut = 0.15f};
+    .lifetime = 0.2f, .scaleFrom = 0.6f, .fadeOut = 0.15f};
 constexpr Part kBiteShard{.name = "Shard", .pic = kShard, .width = 0.24f, .order = 3,
-                          .lifetime = 0.45f, .scaleTo = 0.7f, .fadeOut = 0.2f,
-                          .spin = 90.f};
+    .lifetime = 0.45f, .scaleTo = 0.7f, .fadeOut = 0.2f, .spin = 90.f};
 constexpr Ring kBiteShards{.count = 7, .firstAngle = 12.f, .ring = {0.1f, 0.1f},
-                           .reach = {0.65f, 0.65f}, .oddScale = 0.8f, .oddDelay = 0.02f,
-                           .pointOut = true};
+    .reach = {0.65f, 0.65f}, .oddScale = 0.8f, .oddDelay = 0.02f, .pointOut = true};
+// clang-format on
 
 void BuildBite(GameObject& o) {
     Timed(o, kBiteSeconds);
@@ -295,20 +294,19 @@ void BuildBite(GameObject& o) {
 // blast, so the copies pile up into a fireball) ---------------------------------------
 constexpr float kBombSeconds = 0.5f;
 constexpr Color kEmber = Color::Hex(0xffb347);
+// clang-format off
 constexpr Part kBombCorePart{.name = "Core", .pic = kBombCore, .width = 1.2f, .order = 4,
-                             .tint = Color::White().WithAlpha(0.8f), .lifetime = 0.3f,
-                             .scaleFrom = 0.35f, .fadeOut = 0.25f};
+    .tint = Color::White().WithAlpha(0.8f), .lifetime = 0.3f, .scaleFrom = 0.35f,
+    .fadeOut = 0.25f};
 constexpr Part kBombRingPart{.name = "Ring", .pic = kBombRing, .width = 1.8f, .order = 5,
-                             .lifetime = kBombSeconds, .scaleFrom = 0.25f, .scaleTo = 1.2f,
-                             .fadeOut = 0.3f};
+    .lifetime = kBombSeconds, .scaleFrom = 0.25f, .scaleTo = 1.2f, .fadeOut = 0.3f};
 constexpr Part kBombFlash{.name = "Flash", .pic = kFlash, .width = 0.8f, .order = 6,
-                          .tint = kWarmWhite.WithAlpha(0.8f), .lifetime = 0.15f,
-                          .scaleFrom = 0.6f, .fadeOut = 0.12f};
+    .tint = kWarmWhite.WithAlpha(0.8f), .lifetime = 0.15f, .scaleFrom = 0.6f, .fadeOut = 0.12f};
 constexpr Part kBombEmber{.name = "Ember", .pic = kSparkle, .width = 0.26f, .order = 7,
-                          .tint = kEmber, .lifetime = 0.45f, .scaleTo = 0.4f,
-                          .fadeOut = 0.2f, .spin = 300.f};
+    .tint = kEmber, .lifetime = 0.45f, .scaleTo = 0.4f, .fadeOut = 0.2f, .spin = 300.f};
 constexpr Ring kBombEmbers{.count = 6, .firstAngle = 30.f, .ring = {0.2f, 0.2f},
-                           .reach = {0.9f, 0.9f}, .oddScale = 0.7f, .oddTint = kWarmWhite};
+    .reach = {0.9f, 0.9f}, .oddScale = 0.7f, .oddTint = kWarmWhite};
+// clang-format on
 
 void BuildBomb(GameObject& o) {
     Timed(o, kBombSeconds);

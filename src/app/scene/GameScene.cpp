@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
+#include "app/scene/EnemyPrefabs.h"
 #include "app/scene/HudBuilder.h"
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
@@ -11,7 +12,9 @@
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
 #include "engine/Operations.h"
+#include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +74,10 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
     spawn.playerStats = &stats;
     spawn.spawnList = MakePlayerPrefabs(data, stats, playerHud.joystick);
+    // Pooled objects outlive a scene; waiting ones from an earlier run still point at that
+    // run's joystick and HUD, so they go before this run takes any.
+    for (const engine::Prefab* p : spawn.spawnList) w.pool().DestroyWaiting(*p);
+    for (const engine::Prefab* p : MakeEnemyPrefabs(data)) w.pool().DestroyWaiting(*p);
 
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
     const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);

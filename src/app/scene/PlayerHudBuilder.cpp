@@ -55,6 +55,8 @@ constexpr Color kRimNext = Color::Hex(0xffc93a);
 constexpr Vec2 kComboCentre{168.f, 500.f};
 constexpr float kComboSide = 236.f;
 constexpr float kRingShare = 0.92f;       // ring diameter, of the display's side
+constexpr double kRingTrackShare = 0.86;  // where fx_ring's line runs, of its radius
+constexpr double kRingTrackWidth = 0.05;  // of the display's side
 constexpr Vec2 kFlameSize{150.f, 188.f};  // fx_flame's 128 x 160 shape, enlarged
 constexpr float kFlameLift = 34.f;        // flame centre above the display's centre
 constexpr Vec2 kComboTextSize{220.f, 110.f};

@@ -40,10 +40,10 @@ constexpr float kFeetLinePx = 300.f;
 constexpr std::uint8_t kSolidAlpha = 100;  // pixels above this count as the figure
 
 // The health bar, in shares of the dinosaur's height so it reads the same at every zoom.
-constexpr float kHeartShare = 0.24f;     // one heart's width
-constexpr float kHeartPitch = 1.08f;     // centre to centre, in heart widths
+constexpr float kHeartShare = 0.24f;      // one heart's width
+constexpr float kHeartPitch = 1.08f;      // centre to centre, in heart widths
 constexpr Vec2 kPlateHearts{3.5f, 1.3f};  // the plate behind them, in heart widths
-constexpr float kBarGap = 0.75f;         // head to bar centre, in heart widths
+constexpr float kBarGap = 0.75f;          // head to bar centre, in heart widths
 constexpr float kHeartPixels = 128.f;
 constexpr int kPlatePxWide = 360;
 constexpr int kPlatePxTall = 134;
@@ -107,8 +107,8 @@ class GlowFacing final : public engine::Component {
     const engine::SpriteRenderer* dino_ = nullptr;
 };
 
-GameObject& AddSprite(GameObject& parent, const char* name, const std::string& picture,
-                      int order, float pixelsPerUnit = kPixelsPerUnit) {
+GameObject& AddSprite(GameObject& parent, const char* name, const std::string& picture, int order,
+                      float pixelsPerUnit = kPixelsPerUnit) {
     GameObject& o = parent.world().CreateObject(name, &parent);
     auto& sprite = o.AddComponent<engine::SpriteRenderer>();
     sprite.picture = picture;
@@ -121,9 +121,9 @@ GameObject& AddSprite(GameObject& parent, const char* name, const std::string& p
 GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y,
                            player::PlayerController& controller) {
     const Vec2 plate = kPlateHearts * heartWidth;
-    GameObject& bar = AddSprite(root, "HealthBar",
-                                UiSkinName(UiSkin::BarBack, kPlatePxWide, kPlatePxTall),
-                                kPlayerHealthOrder, kPlatePxWide / plate.x);
+    GameObject& bar =
+        AddSprite(root, "HealthBar", UiSkinName(UiSkin::BarBack, kPlatePxWide, kPlatePxTall),
+                  kPlayerHealthOrder, kPlatePxWide / plate.x);
     bar.transform().localPosition = {0.f, y};
     bar.AddComponent<player::HealthBarShake>();
     const float ppu = kHeartPixels / heartWidth;
@@ -161,7 +161,8 @@ void BuildPlayer(GameObject& o, int level) {
     // Same scale as the enemy of this level, so the player can judge who it may eat.
     const float scale = look.height / (kPicturePixels / kPixelsPerUnit);
     const float feet = -look.collider.y * 0.5f;
-    const Vec2 pictureAt{0.f, feet + (kFeetLinePx - kPicturePixels * 0.5f) / kPixelsPerUnit * scale};
+    const Vec2 pictureAt{0.f,
+                         feet + (kFeetLinePx - kPicturePixels * 0.5f) / kPixelsPerUnit * scale};
     const std::string picture = DinoPicture(level);
     GameObject& dino = AddSprite(o, "Dino", picture, kPlayerDinoOrder);
     dino.transform().localPosition = pictureAt;
@@ -172,8 +173,8 @@ void BuildPlayer(GameObject& o, int level) {
     AddSprite(dino, "Glow", picture + "_glow", kPlayerGlowOrder).AddComponent<GlowFacing>();
 
     const float heartWidth = kHeartShare * look.height;
-    const float head = feet + (kFeetLinePx - static_cast<float>(FigureTopPx(picture))) /
-                                  kPixelsPerUnit * scale;
+    const float head =
+        feet + (kFeetLinePx - static_cast<float>(FigureTopPx(picture))) / kPixelsPerUnit * scale;
     BuildHealthBar(o, heartWidth, head + kBarGap * heartWidth, controller);
 }
 }  // namespace

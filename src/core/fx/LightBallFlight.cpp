@@ -62,8 +62,8 @@ void LightBallFlight::Fly() {
     const float t = flightSeconds > 0.f ? engine::Clamp01(elapsed_ / flightSeconds) : 1.f;
     const engine::Vec2 target = UpdateExp::Instance->pos;
     const engine::Vec2 from = transform().position();
-    const engine::Vec2 to = ArcPoint(start_, target, arcShare,
-                                     engine::Evaluate(engine::Ease::InOutSine, t));
+    const engine::Vec2 to =
+        ArcPoint(start_, target, arcShare, engine::Evaluate(engine::Ease::InOutSine, t));
     transform().SetPosition(to);
     const engine::Vec2 step = to - from;
     if (step.Length() > kMinStep)

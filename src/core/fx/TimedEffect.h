@@ -26,8 +26,8 @@ class TimedEffect final : public engine::Component {
     float scaleFrom = 1.f;  // factors on the object's own scale at creation
     float scaleTo = 1.f;
     engine::Ease scaleEase = engine::Ease::OutCubic;
-    float fadeIn = 0.f;   // seconds from transparent to full once the delay is over
-    float fadeOut = 0.f;  // seconds from full to transparent at the end of the lifetime
+    float fadeIn = 0.f;     // seconds from transparent to full once the delay is over
+    float fadeOut = 0.f;    // seconds from full to transparent at the end of the lifetime
     engine::Vec2 travel{};  // local offset reached at the end (a rise is travel.y > 0)
     engine::Ease travelEase = engine::Ease::OutQuad;
     float spin = 0.f;  // degrees per second, counter-clockwise
