@@ -74,6 +74,9 @@ void GameManager::Awake() {
     StackExpTime = kStackExpSeconds;
     world().operations().Register("GameManager.BombBuffActive", this, [this] { BombBuffActive(); });
     world().operations().Register("GameManager.BackToMenu", this, [this] { BackToMenu(false); });
+    // The boost offers call these after their rewarded ad; named so QA can grant them too.
+    world().operations().Register("GameManager.DoubleBuffActive", this, [this] { DoubleBuffActive(); });
+    world().operations().Register("GameManager.StackExpActive", this, [this] { StackExpActive(); });
 }
 
 void GameManager::Start() {

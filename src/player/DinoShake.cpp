@@ -14,7 +14,7 @@ constexpr bool kFadeOut = true;
 }  // namespace
 
 void DinoShake::Start() {
-    static_cast<void>(Sprite());
+    FindSprites();
 }
 
 void DinoShake::ShakeDinoPos() {
@@ -25,13 +25,11 @@ void DinoShake::ShakeDinoPos() {
 
 void DinoShake::Flicker(int count) {
     if (count <= 0) return;
-    engine::SpriteRenderer* sprite = Sprite();
-    if (!sprite) return;
-    sprite->color.a = kHidden;
+    SetAlpha(kHidden);
     Invoke(
         "Flicker",
-        [this, sprite, count] {
-            sprite->color.a = kShown;
+        [this, count] {
+            SetAlpha(kShown);
             // Seen for a frame before the next hiding, so it reads as a flicker.
             Invoke(
                 "Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
@@ -39,10 +37,17 @@ void DinoShake::Flicker(int count) {
         kFlickerSeconds);
 }
 
-engine::SpriteRenderer* DinoShake::Sprite() {
-    // Flicker may come before this object's own start (a revive in the same frame).
-    if (!sprite_) sprite_ = gameObject().GetComponent<engine::SpriteRenderer>();
-    return sprite_;
+void DinoShake::SetAlpha(float alpha) {
+    FindSprites();
+    for (engine::SpriteRenderer* sprite : sprites_) sprite->color.a = alpha;
+}
+
+void DinoShake::FindSprites() {
+    // Flicker may come before this object's own start (a revive in the same frame); the
+    // glow below the picture must not stay lit while the dinosaur is hidden.
+    if (found_) return;
+    gameObject().GetComponentsInChildren(sprites_, true);
+    found_ = true;
 }
 
 }  // namespace player

@@ -1,5 +1,7 @@
 #pragma once
 // Shakes and flickers the dinosaur's picture when it is hurt or revived.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Tween.h"
 
@@ -17,6 +19,7 @@ class DinoShake final : public engine::Component {
     static constexpr float kShakeRandomness = 45.f;  // degrees
     static constexpr float kFlickerSeconds = 0.1f;   // hidden this long each time
 
+    /// Takes the dinosaur's picture and those below it (its glow).
     void Start() override;
     /// A 2 s position shake, strength 0.1 on both axes, 5 vibrations, fading out. A new
     /// shake first ends the running one where it began, so shakes never drift.
@@ -26,9 +29,11 @@ class DinoShake final : public engine::Component {
     void Flicker(int count);
 
   private:
-    [[nodiscard]] engine::SpriteRenderer* Sprite();
+    void SetAlpha(float alpha);
+    void FindSprites();
 
-    engine::SpriteRenderer* sprite_ = nullptr;
+    std::vector<engine::SpriteRenderer*> sprites_;
+    bool found_ = false;
     engine::Tween shake_;
 };
 

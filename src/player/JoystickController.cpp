@@ -20,6 +20,11 @@ void JoystickController::Start() {
     joystickOriginalPos = ScreenPosition(*joystickBG);
     joystickRadius = engine::RectTransform::RectOf(*joystickBG).h * kRadiusShareOfRing;
     SetAlpha(restAlpha);
+    started_ = true;
+}
+
+void JoystickController::OnDisable() {
+    if (started_) PointerUp();
 }
 
 void JoystickController::PointerDown(engine::Vec2 screen) {

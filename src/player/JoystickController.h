@@ -30,6 +30,8 @@ class JoystickController final : public engine::Component, public engine::Pointe
     float restAlpha = 1.f;
 
     void Start() override;
+    /// A steering area switched off mid-drag gets no release: it lets go itself.
+    void OnDisable() override;
     /// Moves knob and ring to where the touch landed (screen position, y down).
     void PointerDown(engine::Vec2 screen);
     /// Sets the direction towards the pointer and keeps the knob within the radius.
@@ -58,6 +60,7 @@ class JoystickController final : public engine::Component, public engine::Pointe
     engine::Vec2 joystickTouchPos{};
     engine::Vec2 joystickOriginalPos{};
     float joystickRadius = 0.f;
+    bool started_ = false;  // the resting place is known
 };
 
 }  // namespace player

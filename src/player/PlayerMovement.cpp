@@ -18,6 +18,7 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::Update() {
+    if (!movementJoystick) return;  // a scene without the joystick steers otherwise
     const engine::Vec2 direction = movementJoystick->joystickVec;
     // Only a released joystick stops the dinosaur: a drag straight sideways has y = 0
     // and must still move it.

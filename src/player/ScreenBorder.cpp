@@ -27,8 +27,8 @@ float ScreenBorder::BottomMargin(std::int32_t level, float current) {
 void ScreenBorder::Start() {
     static_cast<void>(RefreshBounds());
     const engine::Vec2 scale = transform().lossyScale();
-    const engine::Vec2 size{std::abs(boxCollider->size.x * scale.x),
-                            std::abs(boxCollider->size.y * scale.y)};
+    const engine::Vec2 box = boxCollider ? boxCollider->size : engine::Vec2{};
+    const engine::Vec2 size{std::abs(box.x * scale.x), std::abs(box.y * scale.y)};
     const auto divisor = static_cast<float>(_divideNumber);
     _objectHeight = size.y / divisor;
     _objectWidth = size.x / divisor;
@@ -36,7 +36,7 @@ void ScreenBorder::Start() {
 }
 
 void ScreenBorder::LateUpdate() {
-    offSet = BottomMargin(playerStatsSO->playerLevel, offSet);
+    if (playerStatsSO) offSet = BottomMargin(playerStatsSO->playerLevel, offSet);
     if (!RefreshBounds()) return;  // nothing to stay inside without a camera
     engine::Vec2 p = transform().position() - viewCentre_;
     // Upper bound first, lower bound last: the lower one wins when the view is too small.

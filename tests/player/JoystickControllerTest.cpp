@@ -122,6 +122,14 @@ TEST_F(Joystick, ReleasingStopsAndGoesBackToRest) {
     EXPECT_FLOAT_EQ(knob->GetComponent<engine::Image>()->color.a, 0.5f);
 }
 
+TEST_F(Joystick, SwitchingTheAreaOffMidDragLetsGo) {
+    Pointer(engine::PointerEvent::Action::Down, {200.f, 1000.f});
+    Pointer(engine::PointerEvent::Action::Move, {200.f, 900.f});
+    js->gameObject().SetActive(false);  // it gets no release from now on
+    EXPECT_EQ(js->joystickVec, Vec2{});
+    ExpectNear(RingAt(), kRest);
+}
+
 TEST_F(Joystick, TheAreaTakesTouchesBelowItsTopOnly) {
     Pointer(engine::PointerEvent::Action::Down, {200.f, 300.f});  // above the area
     ExpectNear(RingAt(), kRest);

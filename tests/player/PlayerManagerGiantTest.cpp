@@ -53,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(PlayerManager, GiantLevels,
                                            GiantLevel{"HardJustBelowCap", 3, 8, 18}),
                          ByName{});
 
+TEST_F(Giant, AFreshGiantBanksWhatItTouchesOnItsFirstStep) {
+    SpawnPlayer(2);
+    gameManager->StackExpActive();
+    world.Frame(kStep);  // the giant start swaps in a new object
+    Touch(3, 7);         // its first physics step comes before the phase machine runs
+    EXPECT_EQ(stats.playerExp, 0);
+    EXPECT_EQ(stats.playerExpTotal, 0);
+    EXPECT_EQ(Player()->stackExpHolder, 7);
+}
+
 TEST_F(Giant, AnEmptyPhaseRestoresTheSavedLevelQuietly) {
     PlayerManager& before = SpawnPlayer(4);
     BecomeGiant();

@@ -24,6 +24,7 @@ class Shakes : public ::testing::Test {
         dinoObject = &world.CreateObject("Dino", &player, false);
         dinoObject->transform().localPosition = kRest;
         dinoSprite = &dinoObject->AddComponent<engine::SpriteRenderer>();
+        glow = &world.CreateObject("Glow", dinoObject).AddComponent<engine::SpriteRenderer>();
         dino = &dinoObject->AddComponent<DinoShake>();
         dinoObject->SetActive(true);
         barObject = &world.CreateObject("HealthBar", &player, false);
@@ -51,6 +52,7 @@ class Shakes : public ::testing::Test {
     engine::World world;
     engine::GameObject* dinoObject = nullptr;
     engine::SpriteRenderer* dinoSprite = nullptr;
+    engine::SpriteRenderer* glow = nullptr;
     DinoShake* dino = nullptr;
     engine::GameObject* barObject = nullptr;
     std::vector<engine::SpriteRenderer*> pips;
@@ -61,6 +63,7 @@ TEST_F(Shakes, AFlickerOfFiveHidesFiveTimesAndEndsVisible) {
     dino->Flicker(5);
     bar->Flicker(5);
     EXPECT_EQ(dinoSprite->color.a, 0.f);
+    EXPECT_EQ(glow->color.a, 0.f);  // the glow goes with the dinosaur
     for (engine::SpriteRenderer* pip : pips) EXPECT_EQ(pip->color.a, 0.f);
     int hidings = 1;
     bool wasHidden = true;
@@ -73,6 +76,7 @@ TEST_F(Shakes, AFlickerOfFiveHidesFiveTimesAndEndsVisible) {
     }
     EXPECT_EQ(hidings, 5);
     EXPECT_EQ(dinoSprite->color.a, 1.f);
+    EXPECT_EQ(glow->color.a, 1.f);
     for (engine::SpriteRenderer* pip : pips) EXPECT_EQ(pip->color.a, 1.f);
 }
 

@@ -67,7 +67,10 @@ constexpr Vec2 kBadgeCountSize{84.f, 84.f};
 constexpr int kCountFont = 40;
 
 // A timer bar left of its button.
-constexpr float kTimerX = 690.f;
+// The timer bars sit under the dinosaur icons, clear of the joystick's resting place.
+constexpr float kTimerX = 540.f;
+constexpr float kDoubleTimerY = 400.f;
+constexpr float kStackTimerY = 505.f;
 constexpr Vec2 kTimerSize{300.f, 92.f};
 constexpr Vec2 kTimerBarSize{268.f, 36.f};
 constexpr float kTimerBarY = 62.f;
@@ -250,11 +253,11 @@ void BuildBoostColumn(World& world, GameObject& root, core::PlayerStatsSO& stats
     hud.bombCount = &count.AddComponent<core::BomBoostText>();
 
     const TimerBar doubleBar =
-        MakeTimerBar(world, root, "DoubleExpTimeObj", kDoubleY, "DOUBLE EXP", UiSkin::BarFillGold);
+        MakeTimerBar(world, root, "DoubleExpTimeObj", kDoubleTimerY, "DOUBLE EXP", UiSkin::BarFillGold);
     hud.DoubleExpTimeObj = doubleBar.object;
     hud.doubleExpTimeFill = doubleBar.fill;
     const TimerBar stackBar =
-        MakeTimerBar(world, root, "StackExpTimeObj", kStackY, "GIANT +10", UiSkin::BarFill);
+        MakeTimerBar(world, root, "StackExpTimeObj", kStackTimerY, "GIANT +10", UiSkin::BarFill);
     hud.stackExpTimeObj = stackBar.object;
     hud.stackExpTimeFill = stackBar.fill;
 }

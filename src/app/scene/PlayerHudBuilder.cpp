@@ -55,7 +55,7 @@ constexpr Color kRimNext = Color::Hex(0xffc93a);
 constexpr Vec2 kComboCentre{168.f, 500.f};
 constexpr float kComboSide = 236.f;
 constexpr float kRingShare = 0.92f;       // ring diameter, of the display's side
-constexpr double kRingTrackShare = 0.86;  // where fx_ring's line runs, of its radius
+constexpr double kRingTrackShare = 0.9;   // where fx_ring's line runs, of its radius
 constexpr double kRingTrackWidth = 0.05;  // of the display's side
 constexpr Vec2 kFlameSize{150.f, 188.f};  // fx_flame's 128 x 160 shape, enlarged
 constexpr float kFlameLift = 34.f;        // flame centre above the display's centre
@@ -158,8 +158,12 @@ void PaintArrow(cairo_t* cr, double w, double h) {
 }
 
 void PaintPlate(cairo_t* cr, double w, double h) {
-    vg::RadialGradient(cr, w / 2, h / 2, w / 2, vg::kInk.WithAlpha(0.55f), vg::kInk.WithAlpha(0.f));
+    vg::RadialGradient(cr, w / 2, h / 2, w / 2, vg::kInk.WithAlpha(0.6f), vg::kInk.WithAlpha(0.f));
     cairo_paint(cr);
+    // The empty track under the timer ring, so the time left reads as a share.
+    const double r = w / 2 * kRingShare * kRingTrackShare;
+    vg::Ellipse(cr, w / 2, h / 2, r, r);
+    vg::Stroke(cr, vg::kInk.WithAlpha(0.45f), w * kRingTrackWidth);
 }
 
 // ---- parts ------------------------------------------------------------------------------
