@@ -2,6 +2,9 @@
 # (Debian 12, apt-get as root or through sudo), configure, build, then run.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
+# The test build skips optimisation and debug info: it compiles fastest, which is what CI
+# (2 cores) needs; `make run` and `make bench` build optimised.
+TEST_DIR ?= build-test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
 
@@ -33,8 +36,11 @@ build: configure
 run: build
 	./$(BUILD_DIR)/chomp-arena $(RUN_ARGS)
 
-test: build
-	cd $(BUILD_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+	  -DCHOMP_BUILD_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 bench:
 	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
@@ -47,4 +53,4 @@ asan:
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-test build-release build-asan

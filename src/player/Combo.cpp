@@ -37,7 +37,7 @@ void Combo::ChainCombo() {
     time = kWindowSeconds;
     if (combo < kShowFromMeal) return;
     FadeAll(kShown, kFadeSeconds);
-    comboTxt->text = "X" + std::to_string(static_cast<int>(combo));
+    comboTxt->text = std::string("X").append(std::to_string(static_cast<int>(combo)));
     comboTimeRing->fillAmount = defaultFillAmount;
     Pop(*FlameRect, kFlamePunch, flamePop_);
     Pop(*comboRect, kTextPunch, textPop_);

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/render/Art.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/DinoShake.h"
 
 namespace player {
 namespace {
@@ -87,6 +88,20 @@ TEST_F(Look, WalkingBobsTheBodyUpAndStoppingPutsItBack) {
     world.Frame(kFrame);
     EXPECT_EQ(sprite->picture, "dino_42");
     EXPECT_NEAR(dino->transform().localPosition.y, kRest.y, 0.01f);
+}
+
+TEST_F(Look, AShakeShowsOverTheLookAndLeavesNoDrift) {
+    auto& shake = dino->AddComponent<DinoShake>();
+    for (bool walking : {true, false}) {
+        Walk(walking);
+        Run(0.3f);
+        shake.ShakeDinoPos();
+        Run(DinoShake::kShakeSeconds + 0.1f);
+        Walk(false);
+        Run(DinoLook::kBreathSeconds);  // a whole breath: back where it started
+        EXPECT_NEAR(dino->transform().localPosition.x, kRest.x, 1e-4f);
+        EXPECT_NEAR(dino->transform().localPosition.y, kRest.y, 0.005f);
+    }
 }
 
 TEST_F(Look, AFrozenGameHoldsThePose) {

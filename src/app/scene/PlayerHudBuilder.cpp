@@ -33,6 +33,7 @@ constexpr double kLine = 7.0;  // outline width of the HUD's pictures, px
 // The joystick rests at the bottom centre, clear of the boost column at the right.
 constexpr Vec2 kJoystickRest{540.f, 1580.f};
 constexpr float kJoystickRestAlpha = 0.55f;
+constexpr int kChevrons = 4;  // on the ring, one per direction
 constexpr Color kRingFill = Color::Hex(0x2b1d1a, 0.3f);
 constexpr Color kRingRim = Color::Hex(0xffffff, 0.85f);
 constexpr Color kKnobTop = Color::Hex(0xffffff);
@@ -108,10 +109,10 @@ void PaintRing(cairo_t* cr, double w, double h) {
     vg::Stroke(cr, kRingRim, kLine);
     // Four chevrons tell the thumb it can push any way.
     const double tip = r - kLine * 3.2, arm = w * 0.06;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kChevrons; ++i) {
         cairo_save(cr);
         cairo_translate(cr, c, h / 2);
-        cairo_rotate(cr, static_cast<double>(i) * engine::kPi / 2.0);
+        cairo_rotate(cr, static_cast<double>(i) * 2.0 * engine::kPi / kChevrons);
         cairo_move_to(cr, tip - arm, -arm);
         cairo_line_to(cr, tip, 0);
         cairo_line_to(cr, tip - arm, arm);
