@@ -9,15 +9,7 @@
 
 namespace player {
 
-namespace {
-constexpr float kHidden = 0.f;
-constexpr float kShown = 1.f;
-constexpr float kNextFrame = 0.f;  // a delayed call without delay runs on the next frame
-}  // namespace
-
-void HealthBarShake::Start() {
-    FindSprites();
-}
+namespace {}  // namespace
 
 void HealthBarShake::ShakeHealthBarPos() {
     shake_.Kill(true);
@@ -33,32 +25,6 @@ void HealthBarShake::ShakeHealthBarPos() {
         },
         kShakeSeconds);
     shake_.SetTarget(&gameObject());
-}
-
-void HealthBarShake::Flicker(int count) {
-    if (count <= 0) return;
-    SetAlpha(kHidden);
-    Invoke(
-        "Flicker",
-        [this, count] {
-            SetAlpha(kShown);
-            // Seen for a frame before the next hiding, so it reads as a flicker.
-            Invoke(
-                "Flicker", [this, count] { Flicker(count - 1); }, kNextFrame);
-        },
-        kFlickerSeconds);
-}
-
-void HealthBarShake::SetAlpha(float alpha) {
-    FindSprites();
-    for (engine::SpriteRenderer* sprite : sprites_) sprite->color.a = alpha;
-}
-
-void HealthBarShake::FindSprites() {
-    // Hidden pips are included: a pip shown again later must not stay faded.
-    if (found_) return;
-    gameObject().GetComponentsInChildren(sprites_, true);
-    found_ = true;
 }
 
 }  // namespace player

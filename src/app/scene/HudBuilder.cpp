@@ -1,4 +1,5 @@
 #include "app/scene/HudBuilder.h"
+#include "app/scene/UiKit.h"
 
 #include <string>
 #include <tuple>
@@ -83,16 +84,7 @@ constexpr float kPlateRadius = 30.f;
     return static_cast<int>(v);
 }
 
-/// A box whose centre sits at `centre` from the parent's top-left corner.
-GameObject& Box(World& world, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    GameObject& o = world.CreateObject(name, &parent);
-    auto& rt = o.AddComponent<engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0.f, 0.f};
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = centre;
-    rt.sizeDelta = size;
-    return o;
-}
+using ui_kit::Box;
 
 GameObject& Stretched(World& world, GameObject& parent, const std::string& name) {
     GameObject& o = world.CreateObject(name, &parent);
@@ -100,13 +92,7 @@ GameObject& Stretched(World& world, GameObject& parent, const std::string& name)
     return o;
 }
 
-engine::Image& Picture(GameObject& o, std::string picture, Color tint = Color::White()) {
-    auto& image = o.AddComponent<engine::Image>();
-    image.picture = std::move(picture);
-    image.color = tint;
-    image.raycastTarget = false;
-    return image;
-}
+using ui_kit::Picture;
 
 engine::Image& Skin(GameObject& o, UiSkin kind, Vec2 size) {
     return Picture(o, UiSkinName(kind, Px(size.x), Px(size.y)));
@@ -252,8 +238,8 @@ void BuildBoostColumn(World& world, GameObject& root, core::PlayerStatsSO& stats
     Label(count, "0", kCountFont);
     hud.bombCount = &count.AddComponent<core::BomBoostText>();
 
-    const TimerBar doubleBar =
-        MakeTimerBar(world, root, "DoubleExpTimeObj", kDoubleTimerY, "DOUBLE EXP", UiSkin::BarFillGold);
+    const TimerBar doubleBar = MakeTimerBar(world, root, "DoubleExpTimeObj", kDoubleTimerY,
+                                            "DOUBLE EXP", UiSkin::BarFillGold);
     hud.DoubleExpTimeObj = doubleBar.object;
     hud.doubleExpTimeFill = doubleBar.fill;
     const TimerBar stackBar =

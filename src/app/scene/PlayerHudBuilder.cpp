@@ -1,4 +1,5 @@
 #include "app/scene/PlayerHudBuilder.h"
+#include "app/scene/UiKit.h"
 
 #include <cmath>
 #include <string>
@@ -71,24 +72,9 @@ constexpr Color kComboInk = Color::Hex(0x2b1d1a);
     return static_cast<int>(std::lround(v));
 }
 
-/// A box whose centre sits at `centre` from the parent's top-left corner.
-GameObject& Box(World& world, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    GameObject& o = world.CreateObject(name, &parent);
-    auto& rt = o.AddComponent<engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0.f, 0.f};
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = centre;
-    rt.sizeDelta = size;
-    return o;
-}
+using ui_kit::Box;
 
-engine::Image& Picture(GameObject& o, std::string picture, Color tint = Color::White()) {
-    auto& image = o.AddComponent<engine::Image>();
-    image.picture = std::move(picture);
-    image.color = tint;
-    image.raycastTarget = false;
-    return image;
-}
+using ui_kit::Picture;
 
 /// Defines a picture painted at its shown size and returns its name.
 std::string Painted(const std::string& base, int w, int h, engine::Art::Painter painter) {
