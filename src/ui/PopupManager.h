@@ -19,6 +19,7 @@ struct Prefab;
 }  // namespace engine
 namespace core {
 class GameManager;
+class RatingPrompt;
 class StageController;
 class UpdateExp;
 struct PlayerStatsSO;
@@ -28,19 +29,26 @@ class IconPlayerChange;
 class PlayerManager;
 class PlayerSpawn;
 }  // namespace player
+namespace world {
+class EnemySpawner;
+class ItemController;
+}  // namespace world
 
 namespace ui {
 
 class PopupManager final : public core::PopupState {
   public:
     // Scene settings, set before the object is activated.
+    world::EnemySpawner* enemySpawner = nullptr;
     core::GameManager* gameManager = nullptr;
     player::PlayerSpawn* playerSpawn = nullptr;
+    world::ItemController* itemController = nullptr;
     player::IconPlayerChange* iconChange = nullptr;
     core::StageController* stageController = nullptr;
     /// Set by the scene, then replaced by UpdateExp::Instance when the controller starts.
     core::UpdateExp* updateEXP = nullptr;
     core::PlayerStatsSO* playerStats = nullptr;
+    core::RatingPrompt* panelRating = nullptr;  // the end-of-run rating prompt
     /// PlayerManager::Instance when the controller is created (may be null).
     player::PlayerManager* playerManager = nullptr;
     /// The panels, by ui::Popup index; every entry must be set.

@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "player/PlayerSpawn.h"
 #include "ui/PopupManager.h"
+#include "world/EnemySpawner.h"
+#include "world/ItemController.h"
 
 namespace app {
 
@@ -79,10 +81,17 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     for (const engine::Prefab* p : spawn.spawnList) w.pool().DestroyWaiting(*p);
     for (const engine::Prefab* p : MakeEnemyPrefabs(data)) w.pool().DestroyWaiting(*p);
 
+    engine::GameObject& spawnerObj = w.CreateObject("EnemySpawner", nullptr, false);
+    auto& enemySpawner = spawnerObj.AddComponent<world::EnemySpawner>();
+    engine::GameObject& itemsObj = w.CreateObject("ItemController", nullptr, false);
+    auto& items = itemsObj.AddComponent<world::ItemController>();
+
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
     const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     ConnectPopups(popupRefs, popups);
     popups.gameManager = &game;
+    popups.enemySpawner = &enemySpawner;
+    popups.itemController = &items;
     popups.updateEXP = hud.updateExp;
     popups.playerSpawn = &spawn;
     popups.iconChange = playerHud.icons;
@@ -92,6 +101,8 @@ void BuildGameScene(engine::World& w, const GameData& data) {
 
     controller.SetActive(true);
     spawnObj.SetActive(true);
+    spawnerObj.SetActive(true);
+    itemsObj.SetActive(true);
     w.CreateObject("PlayStarter").AddComponent<PlayStarter>();
 }
 
