@@ -8,7 +8,10 @@
 namespace platform {
 
 namespace {
+// Write-ahead logging keeps a write to one short append, so an event costs the frame little,
+// and lets the sqlite3 tool read the file while the game runs.
 constexpr std::string_view kSchema =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT "
     "NULL, session INTEGER NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS user_properties (id INTEGER PRIMARY KEY AUTOINCREMENT, time "
