@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
@@ -73,6 +74,7 @@ struct App::Parts {
     std::unique_ptr<ControlProtocol> protocol;
     bool sdlReady = false;
     bool inputEnded = false;
+    std::unique_ptr<AnalyticsPlatform> analytics;
 };
 
 App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
@@ -138,7 +140,8 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
-    services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds);
+    services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds,
+                                  p.analytics->settings);
     RegisterScenes(world, p.data);
     world.scenes().Build(kFirstScene);
     engine::log::Info("App: started, data folder " + p.dataDir);
@@ -187,6 +190,9 @@ void App::StartPlatform() {
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
+    p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
+        return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
+    });
 }
 
 void App::StartControl() {

@@ -20,7 +20,7 @@ struct Options {
     int windowHeight = 0;
     bool fullscreen = false;
     std::string gameData;      // empty: the data file installed with the game
-    std::string remoteConfig;  // reserved for the remote configuration service
+    std::string remoteConfig;  // empty: the data file's address (services.remoteConfig.url)
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

@@ -1,7 +1,10 @@
 #pragma once
 // The services object: made once at start-up, kept across scene loads, carrying the
-// local ad and analytics services that the game reaches through core::AdsManager and
-// core::AnalyticsManager.
+// local ad service, the analytics gateway, the analytics start-up and the remote
+// configuration that the game reaches through core::AdsManager, core::AnalyticsManager
+// and their Instance fields.
+#include "services/AnalyticsSettings.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -10,17 +13,21 @@ class World;
 namespace services {
 
 class LocalAdsManager;
-class LocalAnalyticsManager;
+class AnalyticsManager;
+class AnalyticsServiceManager;
+class RemoteConfigControl;
 
 struct LocalServices {
     engine::GameObject& object;  // "Services"
     LocalAdsManager& ads;
-    LocalAnalyticsManager& analytics;
+    AnalyticsManager& analytics;
+    AnalyticsServiceManager& analyticsStart;
+    RemoteConfigControl& remoteConfig;
 };
 
 /// rewardedAvailable: whether rewarded requests play (see LocalAdsManager);
 /// rewardedSeconds: the stand-in video's length in real seconds.
 LocalServices CreateLocalServices(engine::World& world, bool rewardedAvailable,
-                                  float rewardedSeconds);
+                                  float rewardedSeconds, const AnalyticsSettings& analytics = {});
 
 }  // namespace services

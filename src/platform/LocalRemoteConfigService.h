@@ -1,0 +1,69 @@
+#pragma once
+// The remote configuration stand-in: fetches a JSON object of key -> value from an
+// address (see ConfigFetcher) on a worker thread, so the frame never waits for the
+// network. Unreachable, timed out, non-200 or malformed answers are failures: the reason
+// is logged and nothing changes. A 429 answer is a throttle (Retry-After seconds, else
+// 60). Every fetch asks the server, whatever the cache expiry.
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ConfigFetcher.h"
+#include "platform/RemoteConfigService.h"
+
+namespace platform {
+
+class LocalRemoteConfigService final : public RemoteConfigService {
+  public:
+    struct Settings {
+        std::string url;  // empty: every fetch fails
+        std::chrono::milliseconds timeout{5000};
+    };
+    /// `clock`: the game's calendar, for the fetch and throttle times.
+    LocalRemoteConfigService(Settings settings, std::function<engine::DateTime()> clock);
+    /// Waits for fetches still in flight (at most their timeout); their completions are
+    /// dropped.
+    ~LocalRemoteConfigService() override;
+
+    void SetDefaults(ConfigDefaults defaults) override { defaults_ = std::move(defaults); }
+    void FetchAsync(std::int64_t cacheExpirySeconds,
+                    std::function<void(FetchTaskState)> done) override;
+    [[nodiscard]] FetchInfo Info() const override { return info_; }
+    void Activate() override { active_ = fetched_; }
+    [[nodiscard]] bool GetBool(std::string_view key) const override;
+    [[nodiscard]] double GetDouble(std::string_view key) const override;
+    [[nodiscard]] std::string GetString(std::string_view key) const override;
+    void DeliverPending() override;
+
+  private:
+    struct Outcome {
+        FetchResponse response;
+        std::function<void(FetchTaskState)> done;
+    };
+    [[nodiscard]] FetchTaskState Complete(const FetchResponse& response);
+    void Fail(FetchFailureReason reason, const std::string& why);
+    // The active value of `key` when it exists; warns when it has another type than asked.
+    [[nodiscard]] const nlohmann::json* Active(std::string_view key,
+                                               bool (*rightType)(const nlohmann::json&)) const;
+    [[nodiscard]] const ConfigValue* Default(std::string_view key) const;
+
+    Settings settings_;
+    std::function<engine::DateTime()> clock_;
+    ConfigDefaults defaults_;
+    nlohmann::json fetched_ = nlohmann::json::object();
+    nlohmann::json active_ = nlohmann::json::object();
+    FetchInfo info_;
+    std::vector<std::jthread> workers_;
+    // Worker threads hand their answers to the main thread through this queue, polled each
+    // frame by DeliverPending(). This is the one place in the game where a lock is right:
+    // the only state that two threads touch.
+    std::mutex arrivedMutex_;
+    std::vector<Outcome> arrived_;
+};
+
+}  // namespace platform
