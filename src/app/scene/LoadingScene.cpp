@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "app/art/UiSkinArt.h"
+#include "app/scene/ImageFlipbook.h"
 #include "app/scene/UiKit.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,8 @@ constexpr float kTaglineY = 520.f;
 constexpr int kTaglineFont = 58;
 constexpr Vec2 kHeroSize{760.f, 760.f};
 constexpr float kHeroY = 1010.f;
-constexpr Vec2 kHeroShadowSize{460.f, 70.f};
+constexpr Vec2 kHeroShadowSize{400.f, 64.f};
+constexpr float kHeroShadowX = kCentreX - 50.f;  // under the feet, not the tail
 constexpr float kHeroShadowY = kHeroY + kHeroSize.y * 0.42f;
 constexpr float kHeroBreath = 1.035f;  // scale at the top of a breath
 constexpr float kHeroBreathSeconds = 1.2f;
@@ -50,6 +52,8 @@ constexpr float kBarY = 1580.f;
 constexpr float kBarInset = 12.f;  // the fill sits inside the trough's rim
 constexpr Vec2 kRunnerSize{150.f, 150.f};
 constexpr Vec2 kRunnerPivot{0.5f, 0.93f};  // its feet, on the top of the bar
+constexpr int kRunnerFrames = 4;
+constexpr float kRunnerFrameSeconds = 0.09f;
 constexpr Vec2 kLoadingTextSize{600.f, 80.f};
 constexpr float kLoadingTextY = 1700.f;
 constexpr int kLoadingFont = 52;
@@ -75,7 +79,7 @@ void BuildBackdrop(World& w, GameObject& canvas) {
           "Eat. Grow. Rule the arena!", kTaglineFont, Color::White(), kTitleOutline / 2);
 
     GameObject& shadow =
-        ui_kit::Box(w, canvas, "HeroShadow", {kCentreX, kHeroShadowY}, kHeroShadowSize);
+        ui_kit::Box(w, canvas, "HeroShadow", {kHeroShadowX, kHeroShadowY}, kHeroShadowSize);
     auto& shadowImage = shadow.AddComponent<engine::Image>();
     shadowImage.color = kShadow;
     shadowImage.cornerRadius = kHeroShadowSize.y * 0.5f;
@@ -107,7 +111,13 @@ services::LoadingController& BuildBar(World& w, GameObject& canvas) {
     rt.anchorMin = rt.anchorMax = {0.f, 0.f};
     rt.pivot = kRunnerPivot;
     rt.sizeDelta = kRunnerSize;
-    ui_kit::Picture(runner, "dino_0_walk1").preserveAspect = true;
+    auto& runnerImage = ui_kit::Picture(runner, "dino_0_walk0");
+    runnerImage.preserveAspect = true;
+    auto& steps = runner.AddComponent<ImageFlipbook>();
+    steps.image = &runnerImage;
+    for (int i = 0; i < kRunnerFrames; ++i)
+        steps.frames.push_back("dino_0_walk" + std::to_string(i));
+    steps.secondsPerFrame = kRunnerFrameSeconds;
 
     Label(ui_kit::Box(w, canvas, "LoadingText", {kCentreX, kLoadingTextY}, kLoadingTextSize),
           "Loading...", kLoadingFont, Color::White(), kTitleOutline / 2);

@@ -41,15 +41,15 @@ constexpr Vec2 kPanelSize{900.f, 1000.f};
 constexpr Vec2 kRibbonSize{760.f, 170.f};
 constexpr Vec2 kIconSize{300.f, 300.f};
 constexpr Vec2 kTitleSize{640.f, 110.f};
-constexpr Vec2 kBodySize{760.f, 220.f};
+constexpr Vec2 kBodySize{780.f, 250.f};
 constexpr Vec2 kButtonSize{600.f, 170.f};
 constexpr float kPanelTop = (kScreen.y - kPanelSize.y) * 0.5f;
 constexpr float kRibbonY = kPanelTop + 10.f;
-constexpr float kIconY = kPanelTop + 330.f;
-constexpr float kBodyY = kPanelTop + 620.f;
-constexpr float kButtonY = kPanelTop + 850.f;
+constexpr float kIconY = kPanelTop + 290.f;
+constexpr float kBodyY = kPanelTop + 590.f;
+constexpr float kButtonY = kPanelTop + 810.f;
 constexpr int kTitleFont = 76;
-constexpr int kBodyFont = 50;
+constexpr int kBodyFont = 46;
 constexpr int kButtonFont = 62;
 constexpr int kOutlinePx = 7;
 
@@ -110,8 +110,7 @@ void BuildNoInternetPanel(GameObject& parent) {
     GameObject& icon = ui_kit::Box(w, content, "NoInternetIcon", {cx, kIconY}, kIconSize);
     ui_kit::Picture(icon, "icon_wifi_off").preserveAspect = true;
     Label(ui_kit::Box(w, content, "NoInternetText", {cx, kBodyY}, kBodySize),
-          "Oops! Your dinosaur can't find the internet.\nPlease check your connection and try "
-          "again.",
+          "Oops! Your dino can't\nfind the internet.\nCheck your connection\nand try again.",
           kBodyFont, kBodyText, 0);
 
     GameObject& button =
