@@ -17,13 +17,13 @@ void LoadingController::Start() {
 }
 
 engine::Routine LoadingController::Loading() {
-    float time = kLoadingSeconds;
     _imgFillLoading->fillAmount = 0.f;
     _fillArrow->anchoredPosition = {_fillArrowRange.x, 0.f};
     // By the end of this frame the ad service has counted this start.
     co_await engine::EndOfFrame{};
     const AdsManager* ads = AdsManager::Instance;
-    if (ads && ads->CountOpenGame() > 1 && ads->IsCanShowAOA()) time = kLoadingWithAdSeconds;
+    const float time =
+        ads ? LoadingTimeFor(ads->CountOpenGame(), ads->IsCanShowAOA()) : kLoadingSeconds;
     loadingTime_ = time;
     (void)platform::DOFillAmount(*_imgFillLoading, 1.f, time);
     (void)platform::DOAnchorPosX(*_fillArrow, _fillArrowRange.y, time);

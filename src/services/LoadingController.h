@@ -26,6 +26,10 @@ class LoadingController final : public engine::Component {
 
     void Start() override;
 
+    /// The loading time for the app start count and whether an app-open ad may be shown.
+    [[nodiscard]] static float LoadingTimeFor(int countOpenGame, bool canShowAOA) {
+        return countOpenGame > 1 && canShowAOA ? kLoadingWithAdSeconds : kLoadingSeconds;
+    }
     /// The loading time chosen for this start, seconds; 0 until it is chosen.
     [[nodiscard]] float loadingTime() const { return loadingTime_; }
 
