@@ -1,8 +1,13 @@
 #include "platform/AndroidBridge.h"
 
 #include "engine/Log.h"
+#include "platform/Toast.h"
 
 namespace platform {
+
+namespace {
+constexpr std::string_view kWifiSettingsAction = "android.settings.WIFI_SETTINGS";
+}  // namespace
 
 void AndroidActivity::StartActivity(const AndroidIntent& intent) {
     if (!AndroidBridge::startFailure_.empty())
@@ -10,6 +15,9 @@ void AndroidActivity::StartActivity(const AndroidIntent& intent) {
                            AndroidBridge::startFailure_);
     AndroidBridge::started_.push_back(intent.action());
     engine::log::Info("Android: start activity " + intent.action());
+    // No system screen opens on a desktop: say what would have.
+    Toast::Show(intent.action() == kWifiSettingsAction ? "Opening the Wi-Fi settings..."
+                                                       : "Opening " + intent.action());
 }
 
 std::unique_ptr<AndroidActivity> AndroidBridge::CurrentActivity() {

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop stand-in for the bridge to Android: the current activity and intents. An
-// activity started here is written to the log ("Android: start activity ACTION") and
-// remembered, since there is no system screen to open.
+// activity started here is written to the log ("Android: start activity ACTION"), shown
+// in a toast and remembered, since there is no system screen to open.
 #include <functional>
 #include <memory>
 #include <stdexcept>

@@ -25,7 +25,8 @@ class EndToEnd : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("chomp-e2e-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(getpid()));  // other checkouts run the same tests
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -2,6 +2,7 @@
 // printed from the game calendar, and --offline brings the no-connection panel up.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,8 @@ class StartupEndToEnd : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("chomp-startup-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
