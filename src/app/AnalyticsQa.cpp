@@ -1,5 +1,6 @@
 #include "app/AnalyticsQa.h"
 
+#include "app/StartupQa.h"
 #include "engine/QaHooks.h"
 #include "platform/RemoteConfigService.h"
 #include "services/AnalyticsServiceManager.h"
@@ -10,8 +11,6 @@ namespace app {
 using nlohmann::json;
 
 namespace {
-const void* const kOwner = &kOwner;  // lives as long as the protocol
-
 json FetchJson() {
     const platform::RemoteConfigService* service = platform::RemoteConfigService::Instance();
     if (!service) return nullptr;
@@ -48,8 +47,8 @@ json AnalyticsServicesJson() {
     return out;
 }
 
-void RegisterAnalyticsQa(engine::QaHooks& hooks) {
-    hooks.AddStateField("services_analytics", kOwner, [] { return AnalyticsServicesJson(); });
+void RegisterAnalyticsQa(engine::QaHooks& /*hooks*/) {
+    AddServicesStatePart("analytics", [] { return AnalyticsServicesJson(); });
 }
 
 }  // namespace app

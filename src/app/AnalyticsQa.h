@@ -1,5 +1,5 @@
 #pragma once
-// QA state field "services_analytics": the analytics start-up (isInitialized, _timeInit)
+// The analytics part of the QA state field "services": the analytics start-up (isInitialized, _timeInit)
 // and the remote configuration's fields with the last fetch's information. The journal
 // "analytics" (every event and user property as sent) comes from the analytics service.
 #include <nlohmann/json.hpp>

@@ -16,6 +16,9 @@
 #include "app/GameQa.h"
 #include "app/LineReader.h"
 #include "app/Scenes.h"
+#include "app/StartupQa.h"
+#include "app/StartupServices.h"
+#include "app/scene/ServicesPrefab.h"
 #include "engine/AppLifecycle.h"
 #include "engine/DateTime.h"
 #include "engine/Input.h"
@@ -30,7 +33,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
-#include "services/LocalServices.h"
+#include "services/Bootstrapper3rd.h"
 
 namespace app {
 
@@ -66,6 +69,7 @@ struct App::Parts {
     std::unique_ptr<platform::AudioManager> audio;
     std::unique_ptr<platform::Haptics> haptics;
     std::unique_ptr<engine::GameCalendar> calendar;
+    std::unique_ptr<StartupServices> startup;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::World> world;
@@ -140,10 +144,12 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
-    services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds,
-                                  p.analytics->settings);
+    RegisterServicesPrefab(p.data, p.analytics->settings);
+    services::Bootstrapper3rd::Execute(world);
     RegisterScenes(world, p.data);
-    world.scenes().Build(kFirstScene);
+    // Listing reminders needs the loading scene, which schedules them.
+    world.scenes().Build(options_.listNotifications ? kFirstScene
+                                                    : options_.scene.value_or(kFirstScene));
     engine::log::Info("App: started, data folder " + p.dataDir);
     return 0;
 }
@@ -193,6 +199,9 @@ void App::StartPlatform() {
     p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
         return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
     });
+    p.startup = std::make_unique<StartupServices>(options_, p.dataDir, [&p] {
+        return p.calendar->Now(p.world ? p.world->realtime() : 0.0);
+    });
 }
 
 void App::StartControl() {
@@ -213,6 +222,7 @@ void App::StartControl() {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
     });
     RegisterGameQa(hooks, *p.world, p.data);
+    RegisterStartupQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 
@@ -227,6 +237,11 @@ void App::Loop() {
 
 int App::Run() {
     if (const int status = Start(); status != 0) return status;
+    if (options_.listNotifications) {
+        for (int i = 0; i < kListNotificationsFrames; ++i) RunFrame(false);
+        PrintNotificationSchedule(parts_->startup->notifications(), std::cout);
+        return 0;
+    }
     Loop();
     if (!options_.screenshot.empty()) {
         std::string error;

@@ -18,6 +18,7 @@ struct Parser {
     Options o;
     std::string window;
     long long frames = -1;
+    int scene = -1;
     bool version = false;
 
     Parser() {
@@ -39,6 +40,15 @@ struct Parser {
         cli.add_option("--remote-config", o.remoteConfig,
                        "Address of the remote configuration (http:// or file://)");
         cli.add_flag("--version", version, "Print the version and exit");
+        cli.add_option("--scene", scene, "Open this scene first (0 loading, 1 menu, 2 game)")
+            ->check(CLI::Range(0, 2));
+        auto* offline = cli.add_flag("--offline", o.offline, "Play as if the device had no network");
+        cli.add_flag("--online", o.online, "Play as if the device had a network")
+            ->excludes(offline);
+        cli.add_flag("--from-notification", o.fromNotification,
+                     "Start as if opened by tapping a reminder");
+        cli.add_flag("--list-notifications", o.listNotifications,
+                     "Print the scheduled reminders (date, time, channel, title, body) and exit");
     }
 };
 
@@ -75,6 +85,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o = p.o;
     o.seedGiven = p.cli.count("--seed") > 0;
     if (p.frames >= 0) o.frames = p.frames;
+    if (p.scene >= 0) o.scene = p.scene;
+    if (o.listNotifications) o.headless = true;  // nothing to show: it prints and exits
     if (!p.window.empty() && !ParseWindow(p.window, o))
         return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
     if (!o.now.empty() && !engine::DateTime::ParseIso(o.now))

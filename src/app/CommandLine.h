@@ -21,6 +21,11 @@ struct Options {
     bool fullscreen = false;
     std::string gameData;      // empty: the data file installed with the game
     std::string remoteConfig;  // empty: the data file's address (services.remoteConfig.url)
+    std::optional<int> scene;  // build index to open first; none: the loading scene
+    bool offline = false;      // the network reads as unreachable
+    bool online = false;       // the network reads as reachable, whatever the system says
+    bool fromNotification = false;   // started as if a reminder was tapped
+    bool listNotifications = false;  // print the reminder schedule and exit
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

@@ -82,6 +82,7 @@ GameData LoadGameData(const std::string& path) {
     ReadLevels(r, d);
     ReadPlay(r, d);
     ReadAnalytics(r, d);
+    ReadStartupServices(r, d.startup);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AnalyticsData.h"
+#include "app/ServicesData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
 
@@ -45,6 +46,7 @@ struct GameData {
     bool rewardedAdsAvailable = true;  // the local ad stand-in fills rewarded requests
     float rewardedAdSeconds = 3.f;     // its countdown, real seconds
     AnalyticsData analytics;
+    StartupServicesData startup;       // attribution settings and the reminder texts
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -4,6 +4,8 @@
 #include "app/SceneFlow.h"
 #include "app/art/ArenaArt.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/LoadingScene.h"
+#include "app/art/StartupArt.h"
 #include "app/art/BackgroundArt.h"
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
@@ -85,24 +87,6 @@ void MakeButton(World& w, GameObject& parent, const char* name, const char* oper
     MakeText(w, o, "Label", label, {0.5f, 0.5f}, {}, size, static_cast<int>(size.y * 0.45f));
 }
 
-void BuildLoading(World& w) {
-    MakeCamera(w, 5.f, Color::Hex(0x3f7a3a));
-    GameObject& canvas = MakeCanvas(w, "LoadingCanvas");
-    MakeText(w, canvas, "Title", "Chomp Arena", {0.5f, 0.4f}, {}, {900, 200}, 120);
-    GameObject& back = MakeBox(w, canvas, "LoadingBarBack", {0.5f, 0.7f}, {}, {800, 60});
-    auto& backImage = back.AddComponent<engine::Image>();
-    backImage.color = kInk;
-    backImage.cornerRadius = 30.f;
-    GameObject& fill = MakeBox(w, back, "LoadingBarFill", {0.5f, 0.5f}, {}, {780, 44});
-    auto& fillImage = fill.AddComponent<engine::Image>();
-    fillImage.color = Color::Hex(0xffc53d);
-    fillImage.type = engine::ImageType::Filled;
-    fillImage.fillAmount = 0.f;
-    auto& bar = canvas.AddComponent<LoadingBar>();
-    bar.fill = &fillImage;
-    canvas.AddComponent<SceneFlow>();
-}
-
 void BuildMenu(World& w, const GameData& data) {
     MakeCamera(w, data.arena.cameraSize, Color::Hex(0x7fbf6a));
     MakeBackground(w, data.arena.cameraSize, "bg_meadow");
@@ -120,7 +104,8 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineEffectArt();
     DefineIconArt();
     DefineBackgroundArt();
-    world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
+    DefineStartupArt();
+    world.scenes().Register(kLoadingScene, [&data](World& w) { BuildLoadingScene(w, data); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });
 }

@@ -25,7 +25,8 @@ class EndToEnd : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("chomp-e2e-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(getpid()));  // other checkouts run the same tests
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -34,7 +35,8 @@ class EndToEnd : public ::testing::Test {
     Outcome Launch(const std::string& args, const std::string& input = {}) const {
         const fs::path in = dir_ / "stdin.txt";
         std::ofstream(in) << input;
-        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --data-dir " +
+        // Straight into the arena, with a network, whatever the machine has.
+        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --scene 2 --online --data-dir " +
                                 (dir_ / "data").string() + " " + args + " < " + in.string() +
                                 " > " + (dir_ / "out.txt").string() + " 2> " +
                                 (dir_ / "err.txt").string();

@@ -1,0 +1,21 @@
+#pragma once
+// The "Services" resource: the object that carries the service components from before the
+// first scene until the app ends, with the no-connection panel and the toast view.
+#include "services/AnalyticsSettings.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+struct GameData;
+
+/// Registers the template "Services" in engine::Resources; `data` must outlive it.
+void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics);
+/// Builds the no-connection panel (hidden, its own canvas) under `parent`.
+void BuildNoInternetPanel(engine::GameObject& parent);
+
+inline constexpr int kNoInternetSortOrder = 900;  // above every screen, below the ads
+
+}  // namespace app
