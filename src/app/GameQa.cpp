@@ -5,6 +5,7 @@
 
 #include "app/GameAssets.h"
 #include "app/GameData.h"
+#include "app/ItemQa.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
@@ -188,6 +189,7 @@ void RegisterGameQa(engine::QaHooks& hooks, engine::World& world, const GameData
     hooks.AddCommand("spawn", kOwner, [&world, &data](const json& r) { return SpawnEnemy(world, data, r); });
     hooks.AddCommand("set", kOwner, [&stats](const json& r) { return Set(stats, r); });
     hooks.AddCommand("ads", kOwner, [](const json& r) { return Ads(r); });
+    RegisterItemQa(hooks, world, data);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/ItemArt.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -119,6 +120,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineDinoArt();  // after the arena's: its dinosaurs replace the placeholder one
     DefineEffectArt();
     DefineIconArt();
+    DefineItemArt();
     DefineBackgroundArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
