@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/GameManager.h"
@@ -24,6 +25,11 @@ struct Bar {
     std::function<bool&(core::GameManager&)> flag;
     std::function<float&(core::GameManager&)> seconds;
 };
+
+/// Names the case in test listings.
+void PrintTo(const Bar& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuffTimeTest : public ::testing::TestWithParam<Bar> {
   protected:

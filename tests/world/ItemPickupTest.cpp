@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct Kind {
     std::function<void(engine::GameObject&)> addPickup;
     const char* opens;
 };
+
+/// Names the case in test listings.
+void PrintTo(const Kind& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ItemPickupTest : public ::testing::TestWithParam<Kind> {
   protected:
