@@ -3,6 +3,7 @@
 // bomb clears the enemies around the player.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -37,11 +38,12 @@ constexpr int kRewardedFrames = 240;  // the local video runs 3 s, then its pane
 
 /// Every reply of one control session of the game binary.
 std::vector<json> Session(const std::vector<json>& commands) {
-    // One folder per test: ctest runs tests side by side.
+    // One folder per test and process: tests run side by side, also from other checkouts.
     const fs::path dir =
         fs::temp_directory_path() /
         ("chomp-e2e-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream in(dir / "in.txt");
