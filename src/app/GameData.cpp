@@ -83,6 +83,7 @@ GameData LoadGameData(const std::string& path) {
     ReadPlay(r, d);
     ReadAnalytics(r, d);
     ReadStartupServices(r, d.startup);
+    ReadItems(r, d.items);
     return d;
 }
 

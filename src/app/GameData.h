@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsData.h"
 #include "app/ServicesData.h"
+#include "app/ItemData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
 
@@ -47,6 +48,7 @@ struct GameData {
     float rewardedAdSeconds = 3.f;     // its countdown, real seconds
     AnalyticsData analytics;
     StartupServicesData startup;       // attribution settings and the reminder texts
+    ItemData items;                    // the boost items
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

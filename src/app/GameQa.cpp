@@ -6,6 +6,7 @@
 #include "app/AnalyticsQa.h"
 #include "app/GameAssets.h"
 #include "app/GameData.h"
+#include "app/ItemQa.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
@@ -190,6 +191,7 @@ void RegisterGameQa(engine::QaHooks& hooks, engine::World& world, const GameData
     hooks.AddCommand("set", kOwner, [&stats](const json& r) { return Set(stats, r); });
     hooks.AddCommand("ads", kOwner, [](const json& r) { return Ads(r); });
     RegisterAnalyticsQa(hooks);
+    RegisterItemQa(hooks, world, data);
 }
 
 }  // namespace app

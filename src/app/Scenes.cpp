@@ -10,6 +10,7 @@
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/ItemArt.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -103,6 +104,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineDinoArt();  // after the arena's: its dinosaurs replace the placeholder one
     DefineEffectArt();
     DefineIconArt();
+    DefineItemArt();
     DefineBackgroundArt();
     DefineStartupArt();
     world.scenes().Register(kLoadingScene, [&data](World& w) { BuildLoadingScene(w, data); });

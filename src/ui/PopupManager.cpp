@@ -58,6 +58,7 @@ void PopupManager::RegisterOperations() {
     ops.Register("PopupManager.HideTut", this, [this] { HideTut(); });
     ops.Register("PopupManager.PopupResetTime", this, [this] { PopupResetTime(); });
     ops.Register("PopupManager.BeginPlay", this, [this] { BeginPlay(); });
+    RegisterOfferOperations();
 }
 
 void PopupManager::OnEnable() {

@@ -132,6 +132,32 @@ class PopupManager final : public core::PopupState {
     float timeStartGame_ = 0.f;
     bool _isLogFail = false;
     bool _isLogWin = false;
+
+    // --- The boost offers (7 bomb, 8 double EXP, 9 stacked EXP), in PopupOffers.cpp:
+    // opened by the pick-ups, granted for a rewarded video, declined with an interstitial.
+  public:
+    void OpenBombPopup();
+    void OpenDoublePopup();
+    void OpenStackPopup();
+    void WatchAdsBomb();
+    void WatchAdsDouble();
+    void WatchAdsStack();
+    void CloseBombPopup();
+    void CloseDoublePopup();
+    void CloseStackPopup();
+
+  private:
+    void WatchBombButton();
+    void WatchDoubleButton();
+    void WatchStackPopup();
+    void CloseBombPopupButton();
+    void CloseDoublePopupButton();
+    void CloseStackPopupButton();
+    engine::Routine DelayDoublePopup();
+    engine::Routine DelayStackPopup();
+    void OpenDoublePopupDelay();
+    void OpenStackPopupDelay();
+    void RegisterOfferOperations();
 };
 
 }  // namespace ui

@@ -1,8 +1,19 @@
 #include "world/ItemController.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectPool.h"
+#include "engine/Random.h"
+#include "engine/World.h"
 
 namespace world {
+
+namespace {
+// The first item comes 10 to 14 s after play begins, then one every 15 to 19 s.
+constexpr int kStartMin = 10, kStartMaxExclusive = 15;
+constexpr int kRepeatMin = 15, kRepeatMaxExclusive = 20;
+constexpr float kIdentityRotation = 0.f;
+}  // namespace
 
 void ItemController::Awake() {
     if (Instance && Instance != this) {
@@ -16,6 +27,36 @@ void ItemController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ItemController::Spawn() {}
+void ItemController::Spawn() {
+    engine::Random& random = world().random();
+    spawnTimeStart = static_cast<float>(random.Range(kStartMin, kStartMaxExclusive));
+    spawnTimeRepeat = static_cast<float>(random.Range(kRepeatMin, kRepeatMaxExclusive));
+    quaternion = kIdentityRotation;
+    // One repeating call for both steps keeps RandomPos before SpawnObj at every due time.
+    InvokeRepeating(
+        "SpawnItem",
+        [this] {
+            RandomPos();
+            SpawnObj();
+        },
+        spawnTimeStart, spawnTimeRepeat);
+}
+
+void ItemController::RandomPos() {
+    const int count = static_cast<int>(listSpawnPoint.size());
+    if (count == 0) return;  // a scene without spawn points keeps the last position
+    const auto i = static_cast<std::size_t>(world().random().Range(0, count));
+    randomPos = listSpawnPoint[i]->transform().position();
+}
+
+void ItemController::SpawnObj() {
+    const int count = static_cast<int>(itemPrefabs.size());
+    if (count == 0) {
+        engine::log::Error("ItemController: no item kinds to spawn");
+        return;
+    }
+    const auto i = static_cast<std::size_t>(world().random().Range(0, count));
+    world().pool().Spawn(*itemPrefabs[i], randomPos, quaternion);
+}
 
 }  // namespace world

@@ -6,6 +6,7 @@
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "app/scene/HudBuilder.h"
+#include "app/scene/ItemSceneBuilder.h"
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
@@ -41,7 +42,10 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 /// Until the prize wheel exists, play begins on the scene's first frame.
 class PlayStarter final : public engine::Component {
 public:
-    void Start() override { world().operations().Invoke("PopupManager.BeginPlay"); }
+    void Start() override {
+        world().operations().Invoke("PopupManager.BeginPlay");
+        if (world::ItemController::Instance) world::ItemController::Instance->Spawn();
+    }
 };
 }  // namespace
 
@@ -85,6 +89,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     auto& enemySpawner = spawnerObj.AddComponent<world::EnemySpawner>();
     engine::GameObject& itemsObj = w.CreateObject("ItemController", nullptr, false);
     auto& items = itemsObj.AddComponent<world::ItemController>();
+    BuildItemScene(w, data, stats, game, hud, items);
 
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
     const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/art/UiSkinArt.h"
+#include "app/scene/OfferPopupBuilder.h"
 #include "core/Records.h"
 #include "core/TextLevel.h"
 #include "core/TextLevel2.h"
@@ -372,6 +373,7 @@ PopupRefs BuildPopups(World& world, GameObject& canvas, core::PlayerStatsSO& sta
     BuildResume(world, root(Popup::Resume, "Resume"), refs);
     BuildChooseMode(world, root(Popup::ChooseMode, "ChooseMode"));
     BuildFrame(world, root(Popup::Extra, "Extra"), "Extra", "icon_gear", "More to come!");
+    BuildOfferPopups(world, refs.popupList);
     return refs;
 }
 

@@ -1,0 +1,190 @@
+#include "app/scene/OfferPopupBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/art/UiSkinArt.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+// Layout numbers are reference pixels; inside a card they place an element's centre
+// relative to the card's top centre. The card's look matches the other popups'.
+namespace app {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+const Color kInk = Color::Hex(0x2b1d1a);
+const Color kBodyInk = Color::Hex(0x5b3b26);
+const Color kHintInk = Color::Hex(0x8a6a52);
+const Color kDeclineGrey = Color::Hex(0x9a939e);
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 0.f};
+constexpr Vec2 kCardSize{860.f, 1080.f};
+constexpr float kRibbonOverhang = 50.f;
+constexpr float kRibbonMaxWidth = 1000.f, kRibbonHeight = 150.f;
+constexpr float kRibbonRise = 40.f;
+constexpr float kRibbonTextLift = 14.f;
+constexpr int kTitleFont = 68;
+constexpr int kBodyFont = 50;
+constexpr int kHintFont = 38;
+constexpr int kButtonFont = 60;
+constexpr float kButtonLift = 8.f;
+constexpr float kIconOnButton = 96.f;
+constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
+constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
+
+// The offer's big icon: a glow, the item's bubble and its icon.
+constexpr float kIconY = 370.f;
+constexpr float kGlowSide = 440.f;
+constexpr float kBubbleSide = 360.f;
+constexpr float kBigIconSide = 210.f;
+constexpr float kBodyY = 650.f;
+constexpr float kHintY = 735.f;
+constexpr float kWatchY = 870.f;
+constexpr Vec2 kWatchSize{600.f, 170.f};
+constexpr float kCloseY = 1020.f;
+constexpr Vec2 kCloseSize{420.f, 90.f};
+
+struct Offer {
+    ui::Popup popup;
+    const char* title;
+    const char* bubble;
+    const char* icon;
+    Color glow;
+    const char* body;
+    const char* watch;  // the watch button's object and operation
+    const char* close;  // the decline button's object and operation
+};
+
+const Offer kOffers[] = {
+    {ui::Popup::BombOffer, "Bomb!", "item_bubble_bomb", "icon_bomb", Color::Hex(0xff6a4a),
+     "Blast every dinosaur around you!", "WatchAdsBomb", "CloseBombPopup"},
+    {ui::Popup::DoubleOffer, "Double EXP", "item_bubble_double", "icon_x2", Color::Hex(0xffc93a),
+     "Double EXP for 15 s", "WatchAdsDouble", "CloseDoublePopup"},
+    {ui::Popup::StackOffer, "Giant!", "item_bubble_stack", "icon_plus10", Color::Hex(0x7fe06a),
+     "Become a giant for 10 s", "WatchAdsStack", "CloseStackPopup"},
+};
+
+GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                Vec2 size) {
+    GameObject& o = w.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.Place(anchor, offset, size);
+    rect.pivot = kCentre;
+    return o;
+}
+
+engine::Image& Picture(World& w, GameObject& parent, const std::string& name,
+                       const std::string& picture, Vec2 offset, float side) {
+    auto& image = Box(w, parent, name, kTop, offset, {side, side}).AddComponent<engine::Image>();
+    image.picture = picture;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+void Disc(World& w, GameObject& parent, const std::string& name, Vec2 offset, float side,
+          Color color) {
+    auto& image = Box(w, parent, name, kTop, offset, {side, side}).AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = side * 0.5f;
+    image.raycastTarget = false;
+}
+
+engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
+                    Vec2 anchor, Vec2 offset, Vec2 size, int fontSize, Color color) {
+    auto& label = Box(w, parent, name, anchor, offset, size).AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
+                        const std::string& text, Vec2 offset, Vec2 size, int fontSize) {
+    auto& label = Label(w, parent, name, text, kCentre, offset, size, fontSize, Color::White());
+    label.outlineColor = kInk;
+    label.outlineWidth = std::max(3, fontSize / 12);
+    return label;
+}
+
+/// The cream card with its shadowed frame and title ribbon, as every popup has.
+GameObject& Card(World& w, GameObject& root, const std::string& title) {
+    GameObject& card = Box(w, root, "Card", kCentre, {}, kCardSize);
+    const float margin =
+        (2.f * kPanelShadowShare * kCardSize.x + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
+    const Vec2 frame{kCardSize.x + 2.f * margin,
+                     kCardSize.y + (kPanelTopShare + kPanelBottomShare) * margin};
+    auto& back = Box(w, card, "Frame", kCentre,
+                     {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame)
+                     .AddComponent<engine::Image>();
+    back.picture = UiSkinName(UiSkin::Panel, static_cast<int>(frame.x), static_cast<int>(frame.y));
+    back.raycastTarget = false;
+    const float ribbonWidth = std::min(kCardSize.x + 2.f * kRibbonOverhang, kRibbonMaxWidth);
+    GameObject& ribbon = Box(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
+                             {ribbonWidth, kRibbonHeight});
+    auto& ribbonImage = ribbon.AddComponent<engine::Image>();
+    ribbonImage.picture = UiSkinName(UiSkin::TitleRibbon, static_cast<int>(ribbonWidth),
+                                     static_cast<int>(kRibbonHeight));
+    ribbonImage.raycastTarget = false;
+    BoldLabel(w, ribbon, "Title", title, {0.f, -kRibbonTextLift},
+              {ribbonWidth * 0.7f, kRibbonHeight * 0.6f}, kTitleFont);
+    return card;
+}
+
+void WatchButton(World& w, GameObject& card, const std::string& name) {
+    GameObject& o = Box(w, card, name, kTop, {0.f, kWatchY}, kWatchSize);
+    o.AddComponent<engine::Image>().picture = UiSkinName(
+        UiSkin::ButtonGreen, static_cast<int>(kWatchSize.x), static_cast<int>(kWatchSize.y));
+    o.AddComponent<engine::Button>().operation = "PopupManager." + name;
+    const float iconX = -kWatchSize.x * 0.5f + kWatchSize.y * 0.55f;
+    auto& icon = Box(w, o, "Icon", kCentre, {iconX, -kButtonLift}, {kIconOnButton, kIconOnButton})
+                     .AddComponent<engine::Image>();
+    icon.picture = "icon_video";
+    icon.raycastTarget = false;
+    const float shift = kIconOnButton * 0.45f;
+    BoldLabel(w, o, "Label", "Get it!", {shift, -kButtonLift},
+              {kWatchSize.x - kWatchSize.y * 0.5f - 2.f * shift, kWatchSize.y * 0.62f},
+              kButtonFont);
+}
+
+void CloseButton(World& w, GameObject& card, const std::string& name) {
+    GameObject& o = Box(w, card, name, kTop, {0.f, kCloseY}, kCloseSize);
+    o.AddComponent<engine::Button>().operation = "PopupManager." + name;
+    Label(w, o, "Label", "No thanks", kCentre, {}, kCloseSize, kBodyFont - 6, kDeclineGrey);
+}
+
+void BuildOffer(World& w, GameObject& panel, const Offer& offer) {
+    // The placeholder card leaves the panel now, so lookups by path find the offer's.
+    if (GameObject* old = panel.FindChild("Card")) {
+        old->transform().SetParent(nullptr);
+        old->SetActive(false);
+        w.Destroy(*old);
+    }
+    GameObject& card = Card(w, panel, offer.title);
+    Disc(w, card, "IconGlow", {0.f, kIconY}, kGlowSide, offer.glow.WithAlpha(0.35f));
+    Picture(w, card, "Bubble", offer.bubble, {0.f, kIconY}, kBubbleSide);
+    Picture(w, card, "Icon", offer.icon, {0.f, kIconY}, kBigIconSide);
+    Label(w, card, "Body", offer.body, kTop, {0.f, kBodyY}, {780.f, 90.f}, kBodyFont, kBodyInk);
+    Label(w, card, "Hint", "Watch a short video to get it", kTop, {0.f, kHintY}, {760.f, 60.f},
+          kHintFont, kHintInk);
+    WatchButton(w, card, offer.watch);
+    CloseButton(w, card, offer.close);
+}
+}  // namespace
+
+void BuildOfferPopups(World& world, const std::array<GameObject*, ui::kPopupCount>& popupList) {
+    for (const Offer& offer : kOffers)
+        if (GameObject* panel = popupList[ui::Index(offer.popup)]) BuildOffer(world, *panel, offer);
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "world/StackExpActive.h"
+
+#include "core/PopupState.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
+#include "engine/Operations.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+namespace world {
+
+void StackExpActive::OnEnable() {
+    popupManager = core::PopupState::Instance;
+}
+
+void StackExpActive::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    DelayPopup();
+}
+
+void StackExpActive::DelayPopup() {
+    if (popupManager) world().operations().Invoke(kOpenOperation);
+    world().pool().Return(gameObject());
+}
+
+}  // namespace world

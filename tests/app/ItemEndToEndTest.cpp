@@ -1,0 +1,127 @@
+// The boost items in the real game, driven headless through the control protocol: an
+// item touched by the player opens its offer, a granted video gives the boost, and the
+// bomb clears the enemies around the player.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json Step(int frames) {
+    return {{"cmd", "step"}, {"frames", frames}};
+}
+json State() {
+    return {{"cmd", "state"}};
+}
+json Tap(const char* target) {
+    return {{"cmd", "tap"}, {"target", target}};
+}
+json Item(const char* kind, double x, double y) {
+    return {{"cmd", "spawn"}, {"what", "item"}, {"kind", kind}, {"x", x}, {"y", y}};
+}
+json Enemy(int level, double x, double y) {
+    return {{"cmd", "spawn"}, {"what", "enemy"}, {"level", level}, {"x", x}, {"y", y}};
+}
+constexpr int kRewardedFrames = 240;  // the local video runs 3 s, then its panel closes
+
+/// Every reply of one control session of the game binary.
+std::vector<json> Session(const std::vector<json>& commands) {
+    // One folder per test and process: tests run side by side, also from other checkouts.
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("chomp-e2e-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream in(dir / "in.txt");
+    for (const json& c : commands) in << c.dump() << "\n";
+    in.close();
+    const std::string cmd = std::string(CHOMP_BINARY) + " --headless --scene 2 --online --control --seed 5 " +
+                            "--data-dir " + (dir / "data").string() + " < " +
+                            (dir / "in.txt").string() + " > " + (dir / "out.txt").string() +
+                            " 2> " + (dir / "err.txt").string();
+    const int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    std::vector<json> replies;
+    std::ifstream out(dir / "out.txt");
+    for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
+    fs::remove_all(dir);
+    return replies;
+}
+
+std::vector<json> States(const std::vector<json>& replies) {
+    std::vector<json> states;
+    for (const json& r : replies)
+        if (r.contains("scene")) states.push_back(r);
+    return states;
+}
+
+TEST(ItemEndToEnd, ABombItemOpensItsOfferAndTheBombClearsTheEnemiesAround) {
+    const auto states = States(Session({
+        Step(5), Tap("HideTut"), Step(5), Item("bomb", 0.0, 0.0), Item("double", 1.5, 2.5), Step(3),
+        State(),                                              // 0: the offer
+        Tap("WatchAdsBomb"), Step(kRewardedFrames), State(),  // 1: granted
+        Enemy(3, 1.0, 1.0), Enemy(5, -1.0, -1.0), Enemy(2, 0.0, 3.9), Step(2),
+        Tap("BombBuffActive"), Step(40), State(),  // 2: after it
+    }));
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0].at("popups"), json::array({7}));
+    EXPECT_EQ(states[0].at("timeScale"), 0.0);
+    ASSERT_EQ(states[0].at("items").size(), 1u) << "the touched item went back to the pool";
+    EXPECT_EQ(states[0].at("items")[0].at("kind"), "double");
+
+    EXPECT_EQ(states[1].at("popups"), json::array());
+    EXPECT_EQ(states[1].at("game").at("bomCount"), 1);
+    EXPECT_EQ(states[1].at("timeScale"), 1.0);
+
+    EXPECT_EQ(states[2].at("game").at("bomCount"), 0);
+    ASSERT_EQ(states[2].at("enemies").size(), 1u) << "only the enemy beyond the blast is left";
+    EXPECT_EQ(states[2].at("enemies")[0].at("level"), 2);
+}
+
+TEST(ItemEndToEnd, ATakenDoubleOfferRunsItsTimerBarAndBadSpawnsAreRefused) {
+    const auto replies = Session({
+        Step(5),
+        Tap("HideTut"),
+        Step(5),
+        Item("double", 0.0, 0.0),
+        Step(4),
+        Tap("WatchAdsDouble"),
+        Step(kRewardedFrames),
+        State(),
+        Step(60),
+        State(),
+        Item("rocket", 0.0, 0.0),
+        {{"cmd", "spawn"}, {"what", "item"}, {"kind", "bomb"}},
+        Enemy(1, 2.0, 2.0),  // the enemy spawn still answers
+    });
+    const auto states = States(replies);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0].at("game").at("isDoubleExp").get<bool>());
+    EXPECT_TRUE(states[0].at("timers").at("double").at("shown").get<bool>());
+    const double before = states[0].at("timers").at("double").at("fill");
+    const double after = states[1].at("timers").at("double").at("fill");
+    EXPECT_NEAR(before - after, 1.0 / 15.0, 0.01) << "one second of a fifteen-second bar";
+
+    ASSERT_GE(replies.size(), 3u);
+    const json& rocket = replies[replies.size() - 3];
+    EXPECT_NE(rocket.at("error").get<std::string>().find("kind"), std::string::npos);
+    EXPECT_NE(replies[replies.size() - 2].at("error").get<std::string>().find("'x'"),
+              std::string::npos);
+    EXPECT_TRUE(replies.back().at("ok").get<bool>());
+}
+
+}  // namespace
