@@ -138,7 +138,7 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
-    services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds);
+    services::CreateLocalServices(world, p.data.ads, options_.headless);
     RegisterScenes(world, p.data);
     world.scenes().Build(kFirstScene);
     engine::log::Info("App: started, data folder " + p.dataDir);

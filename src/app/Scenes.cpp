@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "app/SceneFlow.h"
+#include "app/art/AdArt.h"
 #include "app/art/ArenaArt.h"
 #include "app/scene/GameScene.h"
 #include "app/art/BackgroundArt.h"
@@ -120,6 +121,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineEffectArt();
     DefineIconArt();
     DefineBackgroundArt();
+    DefineAdArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });

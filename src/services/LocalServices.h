@@ -1,7 +1,10 @@
 #pragma once
-// The services object: made once at start-up, kept across scene loads, carrying the
-// local ad and analytics services that the game reaches through core::AdsManager and
+// The services object: made once at start-up, kept across scene loads, carrying the ad
+// service (on the local house-ad network, drawn by the game itself) and the local
+// analytics service that the game reaches through core::AdsManager and
 // core::AnalyticsManager.
+#include "services/AdsSettings.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -9,18 +12,20 @@ class World;
 
 namespace services {
 
-class LocalAdsManager;
+class AdsManager;
+class HouseAdOverlay;
 class LocalAnalyticsManager;
 
 struct LocalServices {
     engine::GameObject& object;  // "Services"
-    LocalAdsManager& ads;
+    AdsManager& ads;
+    HouseAdOverlay& adOverlay;
     LocalAnalyticsManager& analytics;
 };
 
-/// rewardedAvailable: whether rewarded requests play (see LocalAdsManager);
-/// rewardedSeconds: the stand-in video's length in real seconds.
-LocalServices CreateLocalServices(engine::World& world, bool rewardedAvailable,
-                                  float rewardedSeconds);
+/// virtualUtc: the ad service's UTC clock follows the world's real clock from the start
+/// (headless runs, where frames take no wall time) instead of the system clock.
+LocalServices CreateLocalServices(engine::World& world, const AdsSettings& ads = {},
+                                  bool virtualUtc = false);
 
 }  // namespace services

@@ -18,7 +18,7 @@ TEST(LocalAnalyticsManagerTest, EventsGoToTheLogAndTheJournal) {
     engine::QaHooks qa;
     engine::test::LogCapture log;
     engine::World world;
-    const LocalServices services = CreateLocalServices(world, true, 1.f);
+    const LocalServices services = CreateLocalServices(world);
     core::AnalyticsManager* analytics = core::AnalyticsManager::Instance();
     ASSERT_EQ(analytics, &services.analytics);
 
@@ -44,7 +44,7 @@ TEST(LocalAnalyticsManagerTest, EventsGoToTheLogAndTheJournal) {
 TEST(LocalAnalyticsManagerTest, GoneWithItsObject) {
     {
         engine::World world;
-        CreateLocalServices(world, true, 1.f);
+        CreateLocalServices(world);
         ASSERT_NE(core::AnalyticsManager::Instance(), nullptr);
     }
     EXPECT_EQ(core::AnalyticsManager::Instance(), nullptr);
