@@ -37,9 +37,9 @@ constexpr float kHeadlineTop = 130.f;
 constexpr int kHeadlineFont = 100;
 constexpr Vec2 kDinoSize{620.f, 620.f};
 constexpr float kDinoTop = 360.f;
-constexpr Vec2 kBodySize{800.f, 140.f};
-constexpr float kBodyTop = 1000.f;
-constexpr int kBodyFont = 52;
+constexpr Vec2 kBodySize{820.f, 130.f};
+constexpr float kBodyTop = 950.f;
+constexpr int kBodyFont = 48;
 constexpr Vec2 kButtonSize{art::kButtonWidth, art::kButtonHeight};
 constexpr float kButtonTop = 1190.f;
 constexpr int kButtonFont = 70;
@@ -49,8 +49,8 @@ constexpr int kCloseTimerFont = 56;
 constexpr Vec2 kTagSize{art::kTagWidth, art::kTagHeight};
 constexpr Vec2 kTagOffset{40.f, 40.f};  // from the card's top-left corner
 constexpr int kTagFont = 38;
-constexpr Vec2 kRingSize{art::kRingSize, art::kRingSize};
-constexpr float kRingTop = 1060.f;
+constexpr Vec2 kRingSize{300.f, 300.f};
+constexpr float kRingTop = 1110.f;
 constexpr int kCountdownFont = 150;
 constexpr Vec2 kBannerStrip{1080.f, 170.f};
 constexpr Vec2 kBannerSize{art::kBannerWidth, art::kBannerHeight};
@@ -217,9 +217,9 @@ void HouseAdOverlay::BuildMRec(engine::World& w, GameObject& root) {
     mrec_ = &Box(w, root, "AdMRec", kCentre, {}, kMRecSize);
     mrec_->SetActive(false);
     Picture(*mrec_, art::kMRec, true).preserveAspect = false;
-    Label(Box(w, *mrec_, "AdMRecText", kTop, {0.f, 34.f}, kMRecText),
+    Label(Box(w, *mrec_, "AdMRecText", kTop, {0.f, 64.f}, kMRecText),
           "Grow bigger. Eat everything!", kMRecFont);
-    Picture(Box(w, *mrec_, "AdMRecDino", kTop, {0.f, 140.f}, kMRecDino), "dino_13");
+    Picture(Box(w, *mrec_, "AdMRecDino", kTop, {0.f, 160.f}, kMRecDino), "dino_13");
     PillButton(w, *mrec_, "AdMRecButton", {0.5f, 1.f}, {0.f, -30.f}, kMRecButton, "PLAY NOW",
                kBannerFont, [] {});
     Tag(w, *mrec_, {20.f, 20.f}, 0.75f);
