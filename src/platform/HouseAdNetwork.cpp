@@ -34,7 +34,8 @@ double HouseAdNetwork::RevenuePerImpression(AdFormat format) {
 }
 
 void HouseAdNetwork::Initialize() {
-    if (initialized_ || initializing_) return;
+    if (initialized_) return;
+    // Asked again while coming up (the connection came back): start over from now.
     initializing_ = true;
     initAt_ = now_ + settings_.initDelaySeconds;
 }

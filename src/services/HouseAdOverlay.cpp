@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/AdsWarning.h"
 
 namespace services {
 
@@ -67,6 +68,12 @@ constexpr Vec2 kMRecButton{380.f, 116.f};
 constexpr Vec2 kToastSize{900.f, 110.f};
 constexpr float kToastFromBottom = 260.f;
 constexpr int kToastFont = 44;
+constexpr Vec2 kWarningSize{640.f, 110.f};
+constexpr Vec2 kWarningShown{0.f, 170.f};    // below the HUD's top bar
+constexpr Vec2 kWarningHidden{0.f, -160.f};  // above the screen
+constexpr float kWarningMoveSeconds = 0.35f;
+constexpr int kWarningFont = 50;
+constexpr Color kWarningBack = Color::Hex(0xe8343a);
 
 struct CardLook {
     const char* card;
@@ -147,6 +154,7 @@ HouseAdOverlay& HouseAdOverlay::Build(engine::World& world, GameObject& parent) 
     overlay.BuildMRec(world, root);
     overlay.BuildFullScreen(world, root);
     overlay.BuildToast(world, root);
+    BuildWarning(world, root);
     root.SetActive(true);
     return overlay;
 }
@@ -223,6 +231,19 @@ void HouseAdOverlay::BuildMRec(engine::World& w, GameObject& root) {
     PillButton(w, *mrec_, "AdMRecButton", {0.5f, 1.f}, {0.f, -30.f}, kMRecButton, "PLAY NOW",
                kBannerFont, [] {});
     Tag(w, *mrec_, {20.f, 20.f}, 0.75f);
+}
+
+void HouseAdOverlay::BuildWarning(engine::World& w, GameObject& root) {
+    GameObject& o = Box(w, root, "AdsWarning", kTop, kWarningHidden, kWarningSize);
+    auto& back = o.AddComponent<engine::Image>();
+    back.color = kWarningBack;
+    back.cornerRadius = kWarningSize.y * 0.5f;
+    back.raycastTarget = false;
+    auto& warning = o.AddComponent<AdsWarning>();
+    warning._tmpContent = &Label(o, "", kWarningFont);
+    warning._posShow = kWarningShown;
+    warning._posHide = kWarningHidden;
+    warning._time = kWarningMoveSeconds;
 }
 
 void HouseAdOverlay::BuildToast(engine::World& w, GameObject& root) {

@@ -1,8 +1,9 @@
 #pragma once
 // The house ads on screen: a canvas of its own above every other (kept across scenes)
 // with the full-screen ad card (interstitial, app-open, and rewarded with its countdown
-// and end card), the banner strip at the bottom, the medium rectangle in the centre and
-// a short toast. Timings run on the real clock, so ads play while the game is frozen.
+// and end card), the banner strip at the bottom, the medium rectangle in the centre, the
+// interstitial loop's warning and a short toast. Timings run on the real clock, so ads
+// play while the game is frozen.
 #include <string>
 
 #include "engine/Component.h"
@@ -68,6 +69,8 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     void BuildBanner(engine::World& world, engine::GameObject& root);
     void BuildMRec(engine::World& world, engine::GameObject& root);
     void BuildToast(engine::World& world, engine::GameObject& root);
+    /// The loop's countdown label (AdsWarning), out of sight above the screen until needed.
+    static void BuildWarning(engine::World& world, engine::GameObject& root);
     void ShowCountdown(float remaining);
     void ShowEndCard();
 

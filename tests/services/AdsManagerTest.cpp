@@ -184,6 +184,46 @@ TEST_F(AdsManagerTest, NoRewardedAdReadyOnlyReportsEligibility) {
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame) << "stays false until a later ad ends";
 }
 
+TEST_F(AdsManagerTest, DisplayFailuresReloadAndOnlyTheInterstitialGoesOn) {
+    save.SetBool("IS_SHOWED_RATING", true);
+    MakeReady();
+    network->settings().displayFail = true;
+    int interstitialDone = 0;
+    bool rewarded = false;
+    ads->ShowInterstitial([&] { ++interstitialDone; }, "End_Game", false);
+    ads->ShowRewarded([&] { rewarded = true; }, "Revive_Button");
+    EXPECT_EQ(interstitialDone, 0);
+    Run(0.1f);
+    EXPECT_EQ(interstitialDone, 1) << "runs once the display failed";
+    EXPECT_FALSE(rewarded);
+    EXPECT_TRUE(ads->_isCanShowAOAWhenBackToGame);
+    EXPECT_EQ(ads->_timeCloseIntersAds, AdsManager::kNeverClosed) << "nothing was closed";
+    network->settings().displayFail = false;
+    Run(AdsManager::kReloadDelaySeconds + 0.3f);
+    EXPECT_TRUE(network->IsAdReady(AdFormat::Interstitial, ads->InterstitialAdUnitId));
+    EXPECT_TRUE(network->IsAdReady(AdFormat::Rewarded, ads->RewardedAdUnitId));
+    EXPECT_EQ(interstitialDone, 1);
+}
+
+TEST_F(AdsManagerTest, ATimedOutNetworkIsStartedAgainWhenTheConnectionReturns) {
+    AdsSettings s = TestSettings();
+    s.network.initDelaySeconds = 1e9;  // never comes up by itself
+    Make(0, s);
+    ads->hooks.checkInternet = [] { return true; };
+    Run(1.f);
+    ASSERT_FALSE(network->IsInitialized());
+    bool done = false;
+    save.SetBool("IS_SHOWED_RATING", true);
+    ads->ShowInterstitial([&] { done = true; }, "Start_Button", false);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(log.Has(engine::log::Level::Info, "ad not ready"));
+    network->settings().initDelaySeconds = 0.0;
+    ads->TryInitAndRequestAd();  // not up yet: a second start is harmless
+    Run(2.f);
+    EXPECT_TRUE(network->IsInitialized());
+    EXPECT_TRUE(network->IsAdReady(AdFormat::Interstitial, ads->InterstitialAdUnitId));
+}
+
 TEST_F(AdsManagerTest, LoadFailuresRetryAfterGrowingDelays) {
     AdsSettings s = TestSettings();
     s.network.loadFail = true;
