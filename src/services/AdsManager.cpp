@@ -115,11 +115,17 @@ void AdsManager::OnDestroy() {
 void AdsManager::OnSdkInitialized() {
     engine::log::Info("Ads: ad SDK initialized");
     if (AttributionManager::Instance) AttributionManager::Instance->Init();
-    SubscribeRevenue();
-    mediation_->Events(AdFormat::AppOpen).hidden.Connect([this](const std::string&, const AdInfo&) {
-        LoadAppOpen();
-        _timeCloseAds = hooks.utcNow();
-    });
+    // An SDK that reports twice (initialized again after a lost connection) must not
+    // double the handlers.
+    if (!sdkHandlersSubscribed_) {
+        sdkHandlersSubscribed_ = true;
+        SubscribeRevenue();
+        mediation_->Events(AdFormat::AppOpen)
+            .hidden.Connect([this](const std::string&, const AdInfo&) {
+                LoadAppOpen();
+                _timeCloseAds = hooks.utcNow();
+            });
+    }
     if (HasFlag(_typeAds, TypeAds::Inters)) PrepareInterstitial();
     if (HasFlag(_typeAds, TypeAds::Rewarded)) PrepareRewarded();
     if (HasFlag(_typeAds, TypeAds::Banner)) PrepareBanner();

@@ -135,6 +135,7 @@ class AdsManager final : public engine::Component, public core::AdsManager {
                 bool shown) const;
 
     std::unique_ptr<platform::AdMediation> mediation_;
+    bool sdkHandlersSubscribed_ = false;
     bool bannerHandlersSubscribed_ = false;
     bool interstitialSubscribed_ = false;
     bool rewardedSubscribed_ = false;

@@ -69,7 +69,7 @@ constexpr Vec2 kToastSize{900.f, 110.f};
 constexpr float kToastFromBottom = 260.f;
 constexpr int kToastFont = 44;
 constexpr Vec2 kWarningSize{640.f, 110.f};
-constexpr Vec2 kWarningShown{0.f, 170.f};    // below the HUD's top bar
+constexpr Vec2 kWarningShown{0.f, 340.f};    // below the HUD
 constexpr Vec2 kWarningHidden{0.f, -160.f};  // above the screen
 constexpr float kWarningMoveSeconds = 0.35f;
 constexpr int kWarningFont = 50;

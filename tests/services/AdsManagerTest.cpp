@@ -105,7 +105,9 @@ TEST_P(InterstitialGate, ShowsOnlyWhenRatedPacedAndAllowed) {
     EXPECT_EQ(Showing(AdFormat::Interstitial), c.shown);
     if (!c.shown) return;
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame);
-    Run(HouseAdOverlay::kCloseAfterSeconds);
+    Run(HouseAdOverlay::kCloseAfterSeconds - 0.3f);
+    EXPECT_FALSE(overlay->closeButtonShown()) << "the close button waits 2 real seconds";
+    Run(0.3f);
     ASSERT_TRUE(overlay->closeButtonShown());
     overlay->Close();
     Run(0.1f);
