@@ -19,7 +19,11 @@ constexpr const char* kLocalDeviceId = "local-device";
 void RecordAnalytics(const std::string& eventName, const nlohmann::ordered_json& params) {
     std::string line = "Analytics: " + eventName;
     for (const auto& [name, value] : params.items())
-        line += " " + name + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+        // Ad unit ids belong to the deployment: the log shows only their last digits.
+        line += " " + name + "=" +
+                (name == "ad_unit_name" ? MaskedAdUnitId(value.get<std::string>())
+                 : value.is_string()    ? value.get<std::string>()
+                                        : value.dump());
     engine::log::Info(line);
     engine::QaHooks::Record(
         "analytics", {{"event", eventName}, {"params", nlohmann::json::parse(params.dump())}});
@@ -57,6 +61,12 @@ AdsHooks AdsHooks::Defaults() {
     h.checkInternet = [] { return DeviceHasNetwork(); };
     h.utcNow = [] { return engine::DateTime::FromSeconds(std::time(nullptr)); };
     return h;
+}
+
+std::string MaskedAdUnitId(const std::string& id) {
+    constexpr std::size_t kVisibleTail = 4;
+    if (id.size() <= kVisibleTail) return std::string(id.size(), '*');
+    return std::string(id.size() - kVisibleTail, '*') + id.substr(id.size() - kVisibleTail);
 }
 
 bool DeviceHasNetwork() {

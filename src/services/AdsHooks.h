@@ -36,6 +36,9 @@ struct AdsHooks {
     [[nodiscard]] static AdsHooks Defaults();
 };
 
+/// An ad unit id fit for the log: only its last four digits show.
+[[nodiscard]] std::string MaskedAdUnitId(const std::string& id);
+
 /// True when a network interface other than loopback is up and running.
 [[nodiscard]] bool DeviceHasNetwork();
 

@@ -20,14 +20,6 @@ constexpr std::int32_t kDefaultLoopTime = 30;
 constexpr std::int32_t kMinOpenCountForAOA = 2;
 constexpr engine::Color kBannerBackground = engine::Color::Black();
 constexpr float kScreenWidthPx = 1080.f;  // the reference screen the game draws on
-constexpr std::size_t kUnitIdVisibleTail = 4;
-
-/// An ad unit id for the log: only its last digits show.
-[[nodiscard]] std::string Masked(const std::string& id) {
-    if (id.size() <= kUnitIdVisibleTail) return std::string(id.size(), '*');
-    return std::string(id.size() - kUnitIdVisibleTail, '*') +
-           id.substr(id.size() - kUnitIdVisibleTail);
-}
 }  // namespace
 
 // --- app-open ads ---
@@ -85,7 +77,7 @@ void AdsManager::PrepareBanner() {
         platform::AdEvents& e = mediation_->Events(AdFormat::Banner);
         e.loaded.Connect([this](const std::string& unit, const AdInfo&) {
             _bannerRetryAttempt = 0;
-            engine::log::Info("Banner Loaded:" + Masked(unit));
+            engine::log::Info("Banner Loaded:" + MaskedAdUnitId(unit));
         });
         e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
             ++_bannerRetryAttempt;

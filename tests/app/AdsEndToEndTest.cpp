@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,17 @@ TEST_F(AdsEndToEnd, ALongPauseBringsAnAppOpenCardThatQaCanClose) {
             impression = impression || (e.at("event") == "ad_impression" &&
                                         e.at("params").at("ad_format") == "APPOPEN");
     EXPECT_TRUE(impression);
+
+    // The deployment's keys never reach the log.
+    std::ifstream data(fs::path(CHOMP_SOURCE_DATA_DIR) / "game.json");
+    const json ads = json::parse(data).at("services").at("ads");
+    std::ifstream errFile(dir_ / "err.txt");
+    const std::string log((std::istreambuf_iterator<char>(errFile)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("ad_impression"), std::string::npos);
+    for (const char* key : {"sdkKey", "bannerAdUnitId", "interstitialAdUnitId", "rewardedAdUnitId",
+                            "mrecAdUnitId", "appOpenAdUnitId"})
+        EXPECT_EQ(log.find(ads.at(key).get<std::string>()), std::string::npos) << key;
 }
 
 TEST_F(AdsEndToEnd, BadAdsAndAppCommandsAreNamed) {
