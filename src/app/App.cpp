@@ -144,7 +144,7 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
-    RegisterServicesPrefab(p.data, p.analytics->settings);
+    RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     RegisterScenes(world, p.data);
     // Listing reminders needs the loading scene, which schedules them.

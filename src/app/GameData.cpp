@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/AdsData.h"
 #include "app/DataReader.h"
 
 namespace app {
@@ -61,9 +62,7 @@ void ReadPlay(const DataReader& r, GameData& d) {
     d.joystick.knobSize = joy.Float("knobSize", 20.f, 600.f);
     d.joystick.areaTop = joy.Float("areaTop", 0.f, 0.9f);
     d.startBombs = r.Object("boosts").Int("startBombs", 0, 99);
-    const DataReader ads = r.Object("localAds");
-    d.rewardedAdsAvailable = ads.Bool("rewardedAvailable");
-    d.rewardedAdSeconds = ads.Float("rewardedSeconds", 0.f, 60.f);
+    d.ads = ReadAds(r);
 }
 }  // namespace
 

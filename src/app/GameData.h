@@ -8,6 +8,7 @@
 #include "app/ItemData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
+#include "services/AdsSettings.h"
 
 namespace app {
 
@@ -44,11 +45,10 @@ struct GameData {
     std::vector<PlayerLevelData> players;     // 19, index = level
     JoystickData joystick;
     int startBombs = 0;
-    bool rewardedAdsAvailable = true;  // the local ad stand-in fills rewarded requests
-    float rewardedAdSeconds = 3.f;     // its countdown, real seconds
     AnalyticsData analytics;
     StartupServicesData startup;       // attribution settings and the reminder texts
     ItemData items;                    // the boost items
+    services::AdsSettings ads;  // the ad service's keys and the house-ad network
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "app/AnalyticsQa.h"
+#include "app/AdsQa.h"
 #include "app/GameAssets.h"
 #include "app/GameData.h"
 #include "app/ItemQa.h"
@@ -21,7 +22,6 @@
 #include "engine/render/Camera.h"
 #include "player/JoystickController.h"
 #include "player/PlayerManager.h"
-#include "services/LocalAdsManager.h"
 
 namespace app {
 
@@ -157,15 +157,6 @@ json Set(core::PlayerStatsSO& stats, const json& request) {
     return {{"ok", true}};
 }
 
-json Ads(const json& request) {
-    const json& rewarded = Field(request, "rewarded");
-    if (rewarded != "available" && rewarded != "unavailable")
-        throw engine::QaError("field 'rewarded' must be \"available\" or \"unavailable\"");
-    auto* ads = dynamic_cast<services::LocalAdsManager*>(core::AdsManager::Instance());
-    if (!ads) throw engine::QaError("the ad service is not running");
-    ads->SetRewardedAvailable(rewarded == "available");
-    return {{"ok", true}};
-}
 }  // namespace
 
 void RegisterGameQa(engine::QaHooks& hooks, engine::World& world, const GameData& data) {
@@ -189,7 +180,8 @@ void RegisterGameQa(engine::QaHooks& hooks, engine::World& world, const GameData
     hooks.AddStateField("enemies", kOwner, [&world] { return EnemiesJson(world); });
     hooks.AddCommand("spawn", kOwner, [&world, &data](const json& r) { return SpawnEnemy(world, data, r); });
     hooks.AddCommand("set", kOwner, [&stats](const json& r) { return Set(stats, r); });
-    hooks.AddCommand("ads", kOwner, [](const json& r) { return Ads(r); });
+    hooks.AddCommand("ads", kOwner, [](const json& r) { return AdsCommand(r); });
+    RegisterAdsQa(hooks);
     RegisterAnalyticsQa(hooks);
     RegisterItemQa(hooks, world, data);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "app/SceneFlow.h"
+#include "app/art/AdArt.h"
 #include "app/art/ArenaArt.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LoadingScene.h"
@@ -107,6 +108,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineItemArt();
     DefineBackgroundArt();
     DefineStartupArt();
+    DefineAdArt();
     world.scenes().Register(kLoadingScene, [&data](World& w) { BuildLoadingScene(w, data); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });

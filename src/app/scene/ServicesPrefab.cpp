@@ -6,6 +6,7 @@
 #include "app/art/UiSkinArt.h"
 #include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -17,14 +18,13 @@
 #include "engine/ui/Text.h"
 #include "platform/Toast.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AnalyticsServiceManager.h"
 #include "services/AttributionManager.h"
 #include "services/Bootstrapper3rd.h"
-#include "services/LocalAdsManager.h"
-#include "services/AnalyticsManager.h"
+#include "services/HouseAdService.h"
 #include "services/PanelNoInternet.h"
 #include "services/RemoteConfigControl.h"
-#include "services/RewardedVideoPanel.h"
 
 namespace app {
 
@@ -71,14 +71,8 @@ GameObject& Skinned(engine::World& w, GameObject& parent, const char* name, Vec2
 }
 
 void BuildServices(GameObject& object, const GameData& data,
-                   const services::AnalyticsSettings& analytics) {
-    engine::World& world = object.world();
-    object.AddComponent<services::AdsManager>();
-    // The local ad and analytics stand-ins serve the game until the real services do.
-    auto& localAds = object.AddComponent<services::LocalAdsManager>();
-    localAds.rewardedAvailable = data.rewardedAdsAvailable;
-    localAds.rewardedSeconds = data.rewardedAdSeconds;
-    localAds.panel = &services::RewardedVideoPanel::Build(world, object);
+                   const services::AnalyticsSettings& analytics, bool virtualUtc) {
+    (void)services::AddHouseAdService(object, data.ads, virtualUtc);
     object.AddComponent<services::AnalyticsManager>().clock = analytics.clock;
     object.AddComponent<services::AnalyticsServiceManager>();
     auto& remoteConfig = object.AddComponent<services::RemoteConfigControl>();
@@ -89,7 +83,7 @@ void BuildServices(GameObject& object, const GameData& data,
     attribution.appID = data.startup.attributionAppId;
     attribution.packageId = data.packageId;
     BuildNoInternetPanel(object);
-    platform::Toast::Build(world, object);
+    platform::Toast::Build(object.world(), object);
 }
 }  // namespace
 
@@ -131,10 +125,12 @@ void BuildNoInternetPanel(GameObject& parent) {
     root.SetActive(true);
 }
 
-void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics) {
-    engine::Resources::Register(
-        {services::Bootstrapper3rd::kResourceName,
-         [&data, analytics](GameObject& object) { BuildServices(object, data, analytics); }});
+void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics,
+                            bool virtualUtc) {
+    engine::Resources::Register({services::Bootstrapper3rd::kResourceName,
+                                 [&data, analytics, virtualUtc](GameObject& object) {
+                                     BuildServices(object, data, analytics, virtualUtc);
+                                 }});
 }
 
 }  // namespace app

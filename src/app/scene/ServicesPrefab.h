@@ -12,7 +12,9 @@ namespace app {
 struct GameData;
 
 /// Registers the template "Services" in engine::Resources; `data` must outlive it.
-void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics);
+/// virtualUtc: the ad service's clock follows the world's real clock (headless runs).
+void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics,
+                            bool virtualUtc = false);
 /// Builds the no-connection panel (hidden, its own canvas) under `parent`.
 void BuildNoInternetPanel(engine::GameObject& parent);
 

@@ -11,7 +11,6 @@
 #include "services/AnalyticsServiceManager.h"
 #include "services/AttributionManager.h"
 #include "services/Bootstrapper3rd.h"
-#include "services/LocalAdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/PanelNoInternet.h"
 #include "services/RemoteConfigControl.h"
@@ -48,7 +47,7 @@ TEST(ServicesPrefab, BootstrapMakesOneKeptServicesObject) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(services::AttributionManager::Instance->devKey, "key");
     EXPECT_EQ(services::AttributionManager::Instance->packageId, "com.chomparena.game");
-    EXPECT_NE(core::AdsManager::Instance(), nullptr) << "the local ad stand-in serves the game";
+    EXPECT_NE(core::AdsManager::Instance(), nullptr) << "the ad service serves the game";
 
     world.scenes().LoadScene(0);
     world.Frame(kStep);

@@ -1,0 +1,104 @@
+#pragma once
+// The house ads on screen: a canvas of its own above every other (kept across scenes)
+// with the full-screen ad card (interstitial, app-open, and rewarded with its countdown
+// and end card), the banner strip at the bottom, the medium rectangle in the centre, the
+// interstitial loop's warning and a short toast. Timings run on the real clock, so ads
+// play while the game is frozen.
+#include <string>
+
+#include "engine/Component.h"
+#include "platform/HouseAdPresenter.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class World;
+}  // namespace engine
+
+namespace services {
+
+/// Picture names of the house ads (drawn by the app at start-up).
+namespace house_art {
+inline constexpr const char* kCardInterstitial = "ad_card_inter";
+inline constexpr const char* kCardRewarded = "ad_card_rewarded";
+inline constexpr const char* kCardAppOpen = "ad_card_appopen";
+inline constexpr const char* kBanner = "ad_banner";
+inline constexpr const char* kMRec = "ad_mrec";
+inline constexpr const char* kButton = "ad_button";
+inline constexpr const char* kClose = "ad_close";
+inline constexpr const char* kTag = "ad_tag";
+inline constexpr const char* kRing = "ad_ring";
+inline constexpr int kCardWidth = 920, kCardHeight = 1480;
+inline constexpr int kBannerWidth = 1060, kBannerHeight = 150;
+inline constexpr int kMRecWidth = 788, kMRecHeight = 656;  // 300 x 250 dp at 2.625 px/dp
+inline constexpr int kButtonWidth = 560, kButtonHeight = 170;
+inline constexpr int kCloseSize = 120;
+inline constexpr int kTagWidth = 130, kTagHeight = 64;
+inline constexpr int kRingSize = 340;
+}  // namespace house_art
+
+class HouseAdOverlay final : public engine::Component, public platform::HouseAdPresenter {
+  public:
+    static constexpr int kSortOrder = 30000;          // above every canvas of the game
+    static constexpr float kCloseAfterSeconds = 2.f;  // real seconds before the close button
+    static constexpr float kRewardSeconds = 5.f;      // real seconds a rewarded ad must run
+    static constexpr float kToastSeconds = 2.5f;
+
+    /// Builds the overlay under `parent` (a non-UI object that outlives scenes).
+    static HouseAdOverlay& Build(engine::World& world, engine::GameObject& parent);
+
+    void Update() override;
+
+    void PresentFullScreen(platform::AdFormat format, Callbacks callbacks) override;
+    void SetBannerVisible(bool visible) override;
+    void SetMRecVisible(bool visible) override;
+    void ShowToast(const std::string& message);
+
+    /// Closes the card (the close button's action); a rewarded ad closed before its
+    /// countdown ran out grants nothing.
+    void Close();
+    void ClickAd();
+
+    [[nodiscard]] bool fullScreenOpen() const { return open_; }
+    [[nodiscard]] bool rewardGranted() const { return granted_; }
+    [[nodiscard]] bool closeButtonShown() const;
+
+  private:
+    void BuildFullScreen(engine::World& world, engine::GameObject& root);
+    void BuildBanner(engine::World& world, engine::GameObject& root);
+    void BuildMRec(engine::World& world, engine::GameObject& root);
+    void BuildToast(engine::World& world, engine::GameObject& root);
+    /// The loop's countdown label (AdsWarning), out of sight above the screen until needed.
+    static void BuildWarning(engine::World& world, engine::GameObject& root);
+    void ShowCountdown(float remaining);
+    void ShowEndCard();
+
+    engine::GameObject* fullScreen_ = nullptr;
+    engine::GameObject* banner_ = nullptr;
+    engine::GameObject* mrec_ = nullptr;
+    engine::GameObject* toast_ = nullptr;
+    engine::GameObject* closeButton_ = nullptr;
+    engine::GameObject* closeTimer_ = nullptr;
+    engine::GameObject* callToAction_ = nullptr;
+    engine::GameObject* countdownGroup_ = nullptr;
+    engine::GameObject* endStar_ = nullptr;
+    engine::Image* card_ = nullptr;
+    engine::Image* dino_ = nullptr;
+    engine::Image* ring_ = nullptr;
+    engine::Text* headline_ = nullptr;
+    engine::Text* body_ = nullptr;
+    engine::Text* countdown_ = nullptr;
+    engine::Text* closeTimerText_ = nullptr;
+    engine::Text* ctaLabel_ = nullptr;
+    engine::Text* toastText_ = nullptr;
+
+    platform::AdFormat format_ = platform::AdFormat::Interstitial;
+    Callbacks callbacks_;
+    bool open_ = false;
+    bool granted_ = false;
+    double openedAt_ = 0.0;
+    double toastUntil_ = 0.0;
+};
+
+}  // namespace services

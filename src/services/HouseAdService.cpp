@@ -1,0 +1,90 @@
+#include "services/HouseAdService.h"
+
+#include <ctime>
+#include <memory>
+#include <sstream>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/AnalyticsService.h"
+#include "platform/Attribution.h"
+#include "platform/HouseAdNetwork.h"
+#include "platform/Network.h"
+#include "platform/Toast.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/HouseAdOverlay.h"
+
+namespace services {
+
+namespace {
+std::string Decimal(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+/// Points the ad service at the attribution, analytics, toast and reachability services;
+/// each falls back to the default hook while its service is missing.
+void ConnectAdHooks(AdsHooks& hooks) {
+    const AdsHooks fallback = AdsHooks::Defaults();
+    hooks.attributionDeviceId = [fallback] {
+        const platform::Attribution* a = platform::Attribution::Instance();
+        return a ? a->DeviceId() : fallback.attributionDeviceId();
+    };
+    hooks.attributionEvent = [fallback](const std::string& eventName) {
+        if (platform::Attribution* a = platform::Attribution::Instance())
+            a->SendEvent(eventName);
+        else
+            fallback.attributionEvent(eventName);
+    };
+    hooks.logAdsEvent = [fallback](const std::string& eventName, const std::string& placement,
+                                   const std::string& error) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance)
+            a->LogAdsEvent(eventName, placement, error);
+        else
+            fallback.logAdsEvent(eventName, placement, error);
+    };
+    hooks.logAdImpression = [fallback](const AdImpression& i) {
+        platform::AnalyticsService* a = platform::AnalyticsService::Instance();
+        if (!a) return fallback.logAdImpression(i);
+        try {
+            a->LogEvent("ad_impression", {{"ad_platform", i.ad_platform},
+                                          {"ad_source", i.ad_source},
+                                          {"ad_unit_name", i.ad_unit_name},
+                                          {"ad_format", i.ad_format},
+                                          {"value", Decimal(i.value)},
+                                          {"currency", i.currency}});
+        } catch (const platform::AnalyticsError& e) {
+            engine::log::Warning(std::string("Ads: revenue not recorded: ") + e.what());
+        }
+    };
+    hooks.toast = [](const std::string& message) { platform::Toast::Show(message); };
+    hooks.checkInternet = [] { return platform::Network::IsReachable(); };
+}
+
+/// The ad service on the local house-ad network, drawn by the game itself.
+HouseAdService AddHouseAdService(engine::GameObject& object, const AdsSettings& settings,
+                                 bool virtualUtc) {
+    engine::World& world = object.world();
+    HouseAdOverlay& overlay = HouseAdOverlay::Build(world, object);
+    auto network = std::make_unique<platform::HouseAdNetwork>(settings.network);
+    network->SetPresenter(&overlay);
+    auto& ads = object.AddComponent<AdsManager>();
+    ads.Configure(settings);
+    ads.SetMediation(std::move(network));
+    ConnectAdHooks(ads.hooks);
+    // Headless frames take no wall time: the ad clock follows the world's real clock.
+    if (virtualUtc) {
+        const auto start = engine::DateTime::FromSeconds(std::time(nullptr));
+        ads.hooks.utcNow = [&world, start] {
+            return start.AddSeconds(static_cast<std::int64_t>(world.realtime()));
+        };
+    }
+    return {ads, overlay};
+}
+
+}  // namespace services

@@ -1,0 +1,122 @@
+// The ad service in the real game binary, driven through the QA control protocol: the
+// app's pause and resume bring an app-open card whose close button QA can tap, and the
+// "ads" and "app" commands reject bad requests.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kFramesPerSecond = 60;
+
+class AdsEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // One folder per process: other runs of the suite may share the temporary folder.
+        dir_ = fs::temp_directory_path() / ("chomp-ads-e2e-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<json> Session(const std::vector<json>& commands) const {
+        std::ofstream(dir_ / "in.txt") << [&] {
+            std::string input;
+            for (const auto& c : commands) input += c.dump() + "\n";
+            return input;
+        }();
+        const std::string cmd =
+            std::string(CHOMP_BINARY) + " --headless --control --seed 2 --data-dir " +
+            (dir_ / "data").string() + " < " + (dir_ / "in.txt").string() + " > " +
+            (dir_ / "out.txt").string() + " 2> " + (dir_ / "err.txt").string();
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+        std::vector<json> replies;
+        std::ifstream out(dir_ / "out.txt");
+        for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
+        return replies;
+    }
+    static std::vector<json> States(const std::vector<json>& replies) {
+        std::vector<json> states;
+        for (const auto& r : replies)
+            if (r.contains("scene")) states.push_back(r);
+        return states;
+    }
+    static json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
+    static json App(const char* event) { return {{"cmd", "app"}, {"event", event}}; }
+
+    fs::path dir_;
+};
+
+TEST_F(AdsEndToEnd, ALongPauseBringsAnAppOpenCardThatQaCanClose) {
+    const json state = {{"cmd", "state"}};
+    const auto states = States(Session({Step(2 * kFramesPerSecond),
+                                        App("pause"),
+                                        Step(5 * kFramesPerSecond),
+                                        App("resume"),
+                                        Step(10),
+                                        state,
+                                        App("pause"),
+                                        Step(20 * kFramesPerSecond),
+                                        App("resume"),
+                                        Step(10),
+                                        state,
+                                        Step(2 * kFramesPerSecond),
+                                        {{"cmd", "tap"}, {"target", "AdCloseButton"}},
+                                        Step(5),
+                                        state,
+                                        {{"cmd", "quit"}}}));
+    ASSERT_EQ(states.size(), 3u);
+    const json& shortPause = states[0].at("services").at("ads");
+    EXPECT_EQ(shortPause.at("CountOpenGame"), 1);
+    EXPECT_TRUE(shortPause.at("ready").at("appOpen"));
+    EXPECT_TRUE(shortPause.at("onScreen").at("fullScreen").is_null()) << "5 s is too short";
+    EXPECT_EQ(states[1].at("services").at("ads").at("onScreen").at("fullScreen"), "APPOPEN");
+    EXPECT_TRUE(states[2].at("services").at("ads").at("onScreen").at("fullScreen").is_null());
+    bool impression = false;
+    for (const auto& s : states)
+        for (const auto& e : s.at("analytics"))
+            impression = impression || (e.value("event", "") == "ad_impression" &&
+                                        e.at("params").dump().find("\"APPOPEN\"") != std::string::npos);
+    EXPECT_TRUE(impression);
+
+    // The deployment's keys never reach the log.
+    std::ifstream data(fs::path(CHOMP_SOURCE_DATA_DIR) / "game.json");
+    const json ads = json::parse(data).at("services").at("ads");
+    std::ifstream errFile(dir_ / "err.txt");
+    const std::string log((std::istreambuf_iterator<char>(errFile)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("ad_impression"), std::string::npos);
+    for (const char* key : {"sdkKey", "bannerAdUnitId", "interstitialAdUnitId", "rewardedAdUnitId",
+                            "mrecAdUnitId", "appOpenAdUnitId"})
+        EXPECT_EQ(log.find(ads.at(key).get<std::string>()), std::string::npos) << key;
+}
+
+TEST_F(AdsEndToEnd, BadAdsAndAppCommandsAreNamed) {
+    const auto replies = Session({Step(2),
+                                  {{"cmd", "ads"}, {"fill", 2}},
+                                  {{"cmd", "ads"}, {"loadFail", "yes"}},
+                                  {{"cmd", "ads"}},
+                                  App("sleep"),
+                                  {{"cmd", "ads"}, {"fill", 0.5}, {"displayFail", true}}});
+    ASSERT_EQ(replies.size(), 6u);
+    EXPECT_NE(replies[1].at("error").get<std::string>().find("fill"), std::string::npos);
+    EXPECT_NE(replies[2].at("error").get<std::string>().find("loadFail"), std::string::npos);
+    EXPECT_TRUE(replies[3].contains("error"));
+    EXPECT_NE(replies[4].at("error").get<std::string>().find("event"), std::string::npos);
+    EXPECT_EQ(replies[5].at("ok"), true);
+}
+
+}  // namespace
