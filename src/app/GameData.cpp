@@ -81,6 +81,7 @@ GameData LoadGameData(const std::string& path) {
     d.arena.dinoScale = arena.Float("dinoScale", 0.1f, 10.f);
     ReadLevels(r, d);
     ReadPlay(r, d);
+    ReadSpawner(r, d.spawner);
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/WorldBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,14 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 /// Until the prize wheel exists, play begins on the scene's first frame.
 class PlayStarter final : public engine::Component {
 public:
-    void Start() override { world().operations().Invoke("PopupManager.BeginPlay"); }
+    void Start() override {
+        world().operations().Invoke("PopupManager.BeginPlay");
+        // Events first: starting them stops every routine of the director, bands included.
+        if (world::EnemySpawner* spawner = world::EnemySpawner::Instance) {
+            spawner->StartEventCoroutine();
+            spawner->SpawnRepeating();
+        }
+    }
 };
 }  // namespace
 
@@ -98,6 +106,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
+    ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner), data, game, popups, stats);
 
     controller.SetActive(true);
     spawnObj.SetActive(true);
