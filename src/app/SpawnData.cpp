@@ -5,9 +5,9 @@
 namespace app {
 
 namespace {
-constexpr float kMaxPause = 600.f;          // game seconds
+constexpr float kMaxPause = 600.f;            // game seconds
 constexpr std::size_t kMaxSpawnHeights = 16;  // per side
-constexpr float kMaxMargin = 5.f;           // half-heights
+constexpr float kMaxMargin = 5.f;             // half-heights
 }  // namespace
 
 void ReadSpawner(const DataReader& root, SpawnerData& out) {

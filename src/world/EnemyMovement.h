@@ -24,7 +24,7 @@ class EnemyMovement final : public engine::Component {
     engine::SpriteRenderer* spriteRenderer = nullptr;
     engine::Vec2 movePos{};    // direction of travel, (1, 0)
     engine::Vec2 flipScale{};  // the sprite's local scale mirrored
-    float time = 0.f;  // game seconds of the frame of the first activation
+    float time = 0.f;          // game seconds of the frame of the first activation
     bool isMoving = false;
     bool rightSide = false;  // first activated right of defaultPos: travels left
     static constexpr float defaultPos = 0.f;

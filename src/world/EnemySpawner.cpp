@@ -85,14 +85,14 @@ void EnemySpawner::SpawnRepeating() {
     StopBands();
     quaternion = 0.f;
     const std::array<Band, kBandRoutines.size()> bands{{
-        {kBandRoutines[0], 0.1f, &EnemySpawner::R_DownTo_5_7_Pos,
-         &EnemySpawner::R_DownTo_5_7_Spawn, &EnemySpawner::DownTo_5_7_Repeat},
+        {kBandRoutines[0], 0.1f, &EnemySpawner::R_DownTo_5_7_Pos, &EnemySpawner::R_DownTo_5_7_Spawn,
+         &EnemySpawner::DownTo_5_7_Repeat},
         {kBandRoutines[1], 0.02f, &EnemySpawner::R_DownTo_3_4_Pos,
          &EnemySpawner::R_DownTo_3_4_Spawn, &EnemySpawner::DownTo_3_4_Repeat},
         {kBandRoutines[2], 0.01f, &EnemySpawner::R_DownTo_1_2_Pos,
          &EnemySpawner::R_DownTo_1_2_Spawn, &EnemySpawner::DownTo_1_2_Repeat},
-        {kBandRoutines[3], kEndOfFrame, &EnemySpawner::SameLevelPos,
-         &EnemySpawner::SameLevelSpawn, &EnemySpawner::SameLevelRepeat},
+        {kBandRoutines[3], kEndOfFrame, &EnemySpawner::SameLevelPos, &EnemySpawner::SameLevelSpawn,
+         &EnemySpawner::SameLevelRepeat},
         {kBandRoutines[4], kEndOfFrame, &EnemySpawner::R_UpTo_1_2_Pos,
          &EnemySpawner::R_UpTo_1_2_Spawn, &EnemySpawner::UpTo_1_2_Repeat},
         {kBandRoutines[5], kEndOfFrame, &EnemySpawner::R_UpTo_3_4_Pos,
@@ -152,10 +152,14 @@ engine::Routine EnemySpawner::EventRoutine(Event event) {
 }
 
 void EnemySpawner::StartEvent(std::string_view name) {
-    if (name == kEventRoutines[0]) StartCoroutine(EventSpawn1St(), name);
-    else if (name == kEventRoutines[1]) StartCoroutine(EventSpawn2nd(), name);
-    else if (name == kEventRoutines[2]) StartCoroutine(EventSpawn3rd(), name);
-    else StartCoroutine(EventSpawn4th(), name);
+    if (name == kEventRoutines[0])
+        StartCoroutine(EventSpawn1St(), name);
+    else if (name == kEventRoutines[1])
+        StartCoroutine(EventSpawn2nd(), name);
+    else if (name == kEventRoutines[2])
+        StartCoroutine(EventSpawn3rd(), name);
+    else
+        StartCoroutine(EventSpawn4th(), name);
 }
 
 engine::Routine EnemySpawner::EvSpawn() {
@@ -174,10 +178,14 @@ void EnemySpawner::BurstStep(int step) {
     constexpr int kLastSame = 17;
     constexpr int kLastUpNear = 19;
     constexpr int kPause = 20;
-    if (step <= kLastDown) EvSpawnDown1_2();
-    else if (step <= kLastSame) EvSpawnSameLevel();
-    else if (step <= kLastUpNear) EvSpawnUp1_2();
-    else if (step != kPause) EvSpawnUp3_4();
+    if (step <= kLastDown)
+        EvSpawnDown1_2();
+    else if (step <= kLastSame)
+        EvSpawnSameLevel();
+    else if (step <= kLastUpNear)
+        EvSpawnUp1_2();
+    else if (step != kPause)
+        EvSpawnUp3_4();
 }
 
 void EnemySpawner::StopBands() {
@@ -272,13 +280,27 @@ void EnemySpawner::EventUpSpawn(int offsetMin, int offsetMax, engine::Vec2 at) {
 
 // --- position steps --------------------------------------------------------------------
 
-void EnemySpawner::R_DownTo_5_7_Pos() { DownTo_5_7_Pos = PickSpawnPoint(DownTo_5_7_Pos); }
-void EnemySpawner::R_DownTo_3_4_Pos() { DownTo_3_4_Pos = PickSpawnPoint(DownTo_3_4_Pos); }
-void EnemySpawner::R_DownTo_1_2_Pos() { DownTo_1_2_Pos = PickSpawnPoint(DownTo_1_2_Pos); }
-void EnemySpawner::SameLevelPos() { randomPosSameLevel = PickSpawnPoint(randomPosSameLevel); }
-void EnemySpawner::R_UpTo_1_2_Pos() { UpTo_1_2_Pos = PickSpawnPoint(UpTo_1_2_Pos); }
-void EnemySpawner::R_UpTo_3_4_Pos() { UpTo_3_4_Pos = PickSpawnPoint(UpTo_3_4_Pos); }
-void EnemySpawner::R_UpTO_5_7_Pos() { GreaterThan5_Pos = PickSpawnPoint(GreaterThan5_Pos); }
+void EnemySpawner::R_DownTo_5_7_Pos() {
+    DownTo_5_7_Pos = PickSpawnPoint(DownTo_5_7_Pos);
+}
+void EnemySpawner::R_DownTo_3_4_Pos() {
+    DownTo_3_4_Pos = PickSpawnPoint(DownTo_3_4_Pos);
+}
+void EnemySpawner::R_DownTo_1_2_Pos() {
+    DownTo_1_2_Pos = PickSpawnPoint(DownTo_1_2_Pos);
+}
+void EnemySpawner::SameLevelPos() {
+    randomPosSameLevel = PickSpawnPoint(randomPosSameLevel);
+}
+void EnemySpawner::R_UpTo_1_2_Pos() {
+    UpTo_1_2_Pos = PickSpawnPoint(UpTo_1_2_Pos);
+}
+void EnemySpawner::R_UpTo_3_4_Pos() {
+    UpTo_3_4_Pos = PickSpawnPoint(UpTo_3_4_Pos);
+}
+void EnemySpawner::R_UpTO_5_7_Pos() {
+    GreaterThan5_Pos = PickSpawnPoint(GreaterThan5_Pos);
+}
 
 // --- band spawn steps ------------------------------------------------------------------
 
@@ -303,8 +325,12 @@ void EnemySpawner::SameLevelSpawn() {
         SpawnLevel(sameLevel, randomPosSameLevel);
 }
 
-void EnemySpawner::R_UpTo_1_2_Spawn() { UpwardSpawn(kNear, kNearEnd, UpTo_1_2_Rate, UpTo_1_2_Pos); }
-void EnemySpawner::R_UpTo_3_4_Spawn() { UpwardSpawn(kMid, kMidEnd, UpTo_3_4_Rate, UpTo_3_4_Pos); }
+void EnemySpawner::R_UpTo_1_2_Spawn() {
+    UpwardSpawn(kNear, kNearEnd, UpTo_1_2_Rate, UpTo_1_2_Pos);
+}
+void EnemySpawner::R_UpTo_3_4_Spawn() {
+    UpwardSpawn(kMid, kMidEnd, UpTo_3_4_Rate, UpTo_3_4_Pos);
+}
 void EnemySpawner::R_UpTo_5_7_Spawn() {
     UpwardSpawn(kFar, kFarEnd, UpTo_5_7_Rate, GreaterThan5_Pos);
 }

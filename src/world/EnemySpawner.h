@@ -36,8 +36,8 @@ class EnemySpawner final : public engine::Component {
     static constexpr int kBurstSteps = 22;  // one a frame
 
     // --- settings, set by the scene before activation ---
-    engine::GameObject* PopupWarning = nullptr;  // shown while an event warns
-    core::PopupState* popupManager = nullptr;    // isReplay
+    engine::GameObject* PopupWarning = nullptr;        // shown while an event warns
+    core::PopupState* popupManager = nullptr;          // isReplay
     const core::PlayerStatsSO* playerStats = nullptr;  // playerLevel
     core::GameManager* gameManager = nullptr;          // isGameOver, isFinishGame, Mode
     std::vector<const engine::Prefab*> enemyPrefabs;   // index = level
@@ -67,7 +67,7 @@ class EnemySpawner final : public engine::Component {
     engine::Vec2 UpTo_1_2_Pos{};
     engine::Vec2 UpTo_3_4_Pos{};
     engine::Vec2 GreaterThan5_Pos{};
-    float quaternion = 0.f;  // rotation of every spawned enemy, degrees
+    float quaternion = 0.f;     // rotation of every spawned enemy, degrees
     bool isEventSpawn = false;  // the warning sign is shown
     std::int32_t sameLevel = 0;
     float randomChange = 0.f;

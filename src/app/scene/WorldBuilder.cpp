@@ -61,7 +61,7 @@ class WarningPulse final : public engine::Component {
     void OnEnable() override { shownAt_ = world().realtime(); }
     void Update() override {
         constexpr double kBeatsPerSecond = 2.5;
-        constexpr float kSwell = 0.12f;   // share of the size
+        constexpr float kSwell = 0.12f;  // share of the size
         constexpr float kMinAlpha = 0.55f;
         const double beats = (world().realtime() - shownAt_) * kBeatsPerSecond;
         const double kTwoPi = 2.0 * static_cast<double>(engine::kPi);
