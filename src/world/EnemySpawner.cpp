@@ -61,9 +61,8 @@ void EnemySpawner::Awake() {
 
 void EnemySpawner::OnEnable() {
     StopAllCoroutines();
-}
-
-void EnemySpawner::Start() {
+    if (activatedBefore_) return;
+    activatedBefore_ = true;
     HideWarningSign();
 }
 

@@ -78,7 +78,6 @@ class EnemySpawner final : public engine::Component {
 
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -152,6 +151,7 @@ class EnemySpawner final : public engine::Component {
     void EvSpawnUp1_2();
     void EvSpawnUp3_4();
 
+    bool activatedBefore_ = false;
     bool warnedNoSpawnPoint_ = false;
 };
 
