@@ -40,15 +40,13 @@ json RemoteConfigJson() {
 
 json AnalyticsServicesJson() {
     const services::AnalyticsServiceManager* a = services::AnalyticsServiceManager::Instance;
-    json out = json::object();
-    out["analytics"] =
-        a ? json{{"isInitialized", a->isInitialized}, {"_timeInit", a->_timeInit}} : json(nullptr);
-    out["remoteConfig"] = RemoteConfigJson();
-    return out;
+    return a ? json{{"isInitialized", a->isInitialized}, {"_timeInit", a->_timeInit}}
+             : json(nullptr);
 }
 
 void RegisterAnalyticsQa(engine::QaHooks& /*hooks*/) {
     AddServicesStatePart("analytics", [] { return AnalyticsServicesJson(); });
+    AddServicesStatePart("remoteConfig", [] { return RemoteConfigJson(); });
 }
 
 }  // namespace app

@@ -83,6 +83,7 @@ GameData LoadGameData(const std::string& path) {
     ReadAnalytics(r, d);
     ReadStartupServices(r, d.startup);
     ReadItems(r, d.items);
+    ReadSpawner(r, d.spawner);
     return d;
 }
 

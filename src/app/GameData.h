@@ -6,6 +6,7 @@
 #include "app/AnalyticsData.h"
 #include "app/ServicesData.h"
 #include "app/ItemData.h"
+#include "app/SpawnData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
 #include "services/AdsSettings.h"
@@ -49,6 +50,7 @@ struct GameData {
     StartupServicesData startup;       // attribution settings and the reminder texts
     ItemData items;                    // the boost items
     services::AdsSettings ads;  // the ad service's keys and the house-ad network
+    SpawnerData spawner;
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -8,6 +8,7 @@
 #include "app/GameAssets.h"
 #include "app/GameData.h"
 #include "app/ItemQa.h"
+#include "app/WorldQa.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
@@ -78,17 +79,6 @@ json VisiblePopups(const engine::World& world) {
         std::smatch m;
         if (!o->destroyed() && o->activeInHierarchy() && std::regex_search(o->name(), m, kPanel))
             list.push_back(std::stoi(m[1]));
-    }
-    return list;
-}
-
-json EnemiesJson(const engine::World& world) {
-    json list = json::array();
-    for (const auto& o : world.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy() || !o->CompareTag("Enemy")) continue;
-        const auto* stats = o->GetComponent<core::GetEnemyStats>();
-        const engine::Vec2 p = o->transform().position();
-        list.push_back({{"level", stats ? stats->EnemyStats().Level : -1}, {"position", {p.x, p.y}}});
     }
     return list;
 }
@@ -177,7 +167,7 @@ void RegisterGameQa(engine::QaHooks& hooks, engine::World& world, const GameData
         const auto* j = world.FindObjectOfType<player::JoystickController>();
         return j ? json{{"joystickVec", {j->joystickVec.x, j->joystickVec.y}}} : json(nullptr);
     });
-    hooks.AddStateField("enemies", kOwner, [&world] { return EnemiesJson(world); });
+    RegisterWorldQa(hooks, world);
     hooks.AddCommand("spawn", kOwner, [&world, &data](const json& r) { return SpawnEnemy(world, data, r); });
     hooks.AddCommand("set", kOwner, [&stats](const json& r) { return Set(stats, r); });
     hooks.AddCommand("ads", kOwner, [](const json& r) { return AdsCommand(r); });

@@ -21,11 +21,10 @@ std::map<std::string, std::function<json()>>& Parts() {
     return parts;
 }
 
-json StartupPart() {
-    return {{"network",
-             {{"reachable", platform::Network::IsReachable()},
-              {"reachability", std::string(platform::NetworkReachabilityName(
-                                   platform::Network::Reachability()))}}}};
+json NetworkPart() {
+    return {{"reachable", platform::Network::IsReachable()},
+            {"reachability", std::string(platform::NetworkReachabilityName(
+                                 platform::Network::Reachability()))}};
 }
 
 json AttributionSince(std::size_t& seen) {
@@ -54,14 +53,8 @@ void AddServicesStatePart(std::string name, std::function<json()> part) {
 }
 
 json ServicesStateJson() {
-    json merged = StartupPart();
-    for (const auto& [name, part] : Parts()) {
-        json value = part();
-        if (value.is_object())
-            merged.update(value);
-        else
-            merged[name] = std::move(value);
-    }
+    json merged = {{"network", NetworkPart()}};
+    for (const auto& [name, part] : Parts()) merged[name] = part();
     return merged;
 }
 
@@ -70,7 +63,7 @@ void RegisterStartupQa(engine::QaHooks& hooks, engine::World& world) {
     const void* owner = &kOwnerTag;
     AddServicesStatePart("noInternet", [&world] {
         const auto* panel = world.FindObjectOfType<services::PanelNoInternet>(true);
-        return json{{"noInternet", {{"isShow", panel != nullptr && panel->isShow}}}};
+        return json{{"isShow", panel != nullptr && panel->isShow}};
     });
     auto seen = std::make_shared<std::size_t>(0);
     hooks.AddStateField("attribution", owner, [seen] { return AttributionSince(*seen); });

@@ -17,8 +17,8 @@ class World;
 
 namespace app {
 
-/// Adds (or replaces) a named part of the "services" state field; an object's members are
-/// merged into the field, any other value sits under `name`. Callable at any time.
+/// Adds (or replaces) a named part of the "services" state field: its value sits under
+/// `name` (beside "network"). Callable at any time.
 void AddServicesStatePart(std::string name, std::function<nlohmann::json()> part);
 
 /// The merged "services" object.

@@ -44,6 +44,9 @@ void Component::StopAllCoroutines() {
 bool Component::IsRunning(RoutineHandle handle) const {
     return world().scheduler().IsRunning(handle);
 }
+bool Component::IsCoroutineRunning(std::string_view name) const {
+    return world().scheduler().IsRunning(this, name);
+}
 
 void Component::Invoke(std::string_view name, std::function<void()> fn, float delaySeconds) {
     if (owner_->destroyed()) return;

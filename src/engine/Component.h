@@ -53,6 +53,8 @@ class Component {
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
     [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
+    /// True while one of this component's routines started under that name runs.
+    [[nodiscard]] bool IsCoroutineRunning(std::string_view name) const;
 
     // --- delayed calls on the game clock (not stopped by deactivation) ---
     void Invoke(std::string_view name, std::function<void()> fn, float delaySeconds);

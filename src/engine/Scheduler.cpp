@@ -76,6 +76,12 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
     });
 }
 
+bool Scheduler::IsRunning(const void* owner, std::string_view name) const {
+    return std::any_of(routines_.begin(), routines_.end(), [&](const auto& s) {
+        return s->owner == owner && s->name == name && s->root && !s->stopRequested;
+    });
+}
+
 std::size_t Scheduler::RunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(routines_.begin(), routines_.end(),

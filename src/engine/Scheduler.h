@@ -28,6 +28,8 @@ class Scheduler {
     /// Stops the routines of every component of the object (deactivation, destruction).
     void StopAllOfObject(std::uint64_t objectId);
     [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
+    /// True while a routine of that owner started under that name runs.
+    [[nodiscard]] bool IsRunning(const void* owner, std::string_view name) const;
     [[nodiscard]] std::size_t RunningCount() const;
 
     void Invoke(const void* owner, std::uint64_t ownerObject, std::string_view name,

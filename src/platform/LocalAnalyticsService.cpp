@@ -15,6 +15,14 @@ namespace {
 std::string ValueText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
+
+/// Ad unit ids belong to the deployment: the log shows only their last four characters.
+std::string LoggedValue(const nlohmann::json& key, const nlohmann::json& value) {
+    constexpr std::size_t kVisibleTail = 4;
+    std::string text = ValueText(value);
+    if (ValueText(key) != "ad_unit_name" || text.size() <= kVisibleTail) return text;
+    return std::string(text.size() - kVisibleTail, '*') + text.substr(text.size() - kVisibleTail);
+}
 }  // namespace
 
 LocalAnalyticsService::LocalAnalyticsService(const std::filesystem::path& directory,
@@ -38,7 +46,8 @@ void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view par
 
 void LocalAnalyticsService::Write(std::string_view name, const nlohmann::json& params) {
     std::string line = "Analytics: " + std::string(name);
-    for (const auto& pair : params) line += " " + ValueText(pair[0]) + "=" + ValueText(pair[1]);
+    for (const auto& pair : params)
+        line += " " + ValueText(pair[0]) + "=" + LoggedValue(pair[0], pair[1]);
     engine::log::Info(line);
     engine::QaHooks::Record("analytics", {{"event", name}, {"params", params}});
     if (!store_.isOpen()) return WarnDroppedOnce();

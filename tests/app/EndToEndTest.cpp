@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,7 +176,9 @@ TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
     const json state = LastState(Session(commands));
     EXPECT_EQ(state.at("player").at("playerExp"), 1);
     EXPECT_EQ(state.at("player").at("playerExpTotal"), 1);
-    EXPECT_TRUE(state.at("enemies").empty()) << "the eaten enemy is gone";
+    // The spawner's enemies come in from beyond the view's edges; none is where the meal was.
+    for (const json& e : state.at("enemies"))
+        EXPECT_GT(std::abs(e.at("position")[0].get<double>() - 1.0), 1.0) << "the eaten enemy is gone";
 
     auto levelUp = OpeningWithMeal(4);  // level 0 needs 5
     levelUp.push_back(Cmd("state"));

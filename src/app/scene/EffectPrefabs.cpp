@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/fx/LightBallFlight.h"
+#include "app/scene/EffectJournal.h"
+#include "app/scene/LightBallTrail.h"
 #include "core/fx/TimedEffect.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "world/Fx_lightball.h"
 
 namespace app {
 
@@ -228,8 +230,9 @@ constexpr float kGhostWidth = 0.45f;     // the nearest ghost's glow, world unit
 
 void BuildLightBall(GameObject& o) {
     ScaleToView(o);
-    auto& flight = o.AddComponent<core::LightBallFlight>();
-    flight.ghostSpacing = kGhostSpacing;
+    o.AddComponent<world::Fx_lightball>();
+    auto& flight = o.AddComponent<LightBallTrail>();
+    flight.spacing = kGhostSpacing;
     // Soft glows, not outlined orbs: beads would read as more balls.
     for (int i = 0; i < kLightBallGhosts; ++i) {
         const float k = 1.f - kGhostShrink * static_cast<float>(i + 1);
@@ -317,7 +320,10 @@ void BuildBomb(GameObject& o) {
 }
 
 void Register(const char* name, void (*build)(GameObject&)) {
-    engine::Resources::Register({name, [build](GameObject& o) { build(o); }});
+    engine::Resources::Register({name, [build](GameObject& o) {
+                                     build(o);
+                                     JournalEffect(o);
+                                 }});
 }
 }  // namespace
 

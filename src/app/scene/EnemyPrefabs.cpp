@@ -12,6 +12,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/EnemyController.h"
+#include "world/EnemyMovement.h"
 
 namespace app {
 
@@ -24,6 +25,8 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
                 const engine::Prefab* self) {
     const std::size_t i = static_cast<std::size_t>(level);
     o.tag = "Enemy";
+    // A body of its own, so that it meets the static walls as well as the player.
+    o.AddComponent<engine::Rigidbody2D>();
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.size = data.players[i].collider;
     o.AddComponent<core::GetEnemyStats>(&data.enemies[i]);
@@ -36,6 +39,7 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
     auto& sprite = dino.AddComponent<engine::SpriteRenderer>();
     sprite.picture = "dino_" + std::to_string(level);
     sprite.sortingOrder = kEnemySortingOrder + level;
+    o.AddComponent<world::EnemyMovement>();
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/WorldBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -44,6 +45,11 @@ class PlayStarter final : public engine::Component {
 public:
     void Start() override {
         world().operations().Invoke("PopupManager.BeginPlay");
+        // Events first: starting them stops every routine of the director, bands included.
+        if (world::EnemySpawner* spawner = world::EnemySpawner::Instance) {
+            spawner->StartEventCoroutine();
+            spawner->SpawnRepeating();
+        }
         if (world::ItemController::Instance) world::ItemController::Instance->Spawn();
     }
 };
@@ -103,6 +109,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
+    ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner), data, game, popups, stats);
 
     controller.SetActive(true);
     spawnObj.SetActive(true);

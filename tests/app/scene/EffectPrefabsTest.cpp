@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/fx/LightBallFlight.h"
 #include "engine/FrameRunner.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "world/Fx_lightball.h"
 
 namespace app {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(EffectPrefabsTest, EffectsAtThePlayerGrowWithTheZoomOut) {
 }
 
 TEST_F(EffectPrefabsTest, TheLightBallFlies) {
-    EXPECT_NE(Make("Fx_lightball").GetComponent<core::LightBallFlight>(), nullptr);
+    EXPECT_NE(Make("Fx_lightball").GetComponent<world::Fx_lightball>(), nullptr);
 }
 
 }  // namespace
