@@ -13,6 +13,7 @@
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/Scenes.h"
 #include "engine/AppLifecycle.h"
@@ -207,6 +208,7 @@ void App::StartControl() {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
     });
     RegisterGameQa(hooks, *p.world, p.data);
+    RegisterRunFlowQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

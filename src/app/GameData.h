@@ -5,6 +5,7 @@
 
 #include "core/Records.h"
 #include "engine/Math.h"
+#include "platform/WheelPiece.h"
 
 namespace app {
 
@@ -31,6 +32,13 @@ struct JoystickData {
     float areaTop = 0.35f;  // share of the screen height where the steering area starts
 };
 
+/// The prize wheel that opens every run.
+struct WheelData {
+    float spinSeconds = 4.f;  // game seconds of a spin
+    int turns = 5;            // whole turns before it settles
+    std::vector<platform::WheelPiece> pieces;
+};
+
 struct GameData {
     std::string file;       // where it was read from
     std::string packageId;  // the store's identifier of the app
@@ -43,6 +51,7 @@ struct GameData {
     int startBombs = 0;
     bool rewardedAdsAvailable = true;  // the local ad stand-in fills rewarded requests
     float rewardedAdSeconds = 3.f;     // its countdown, real seconds
+    WheelData wheel;
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -9,6 +9,7 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/RunFlowPopupBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -37,12 +38,6 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
     canvas.AddComponent<engine::Canvas>().sortOrder = sortOrder;
     return canvas;
 }
-
-/// Until the prize wheel exists, play begins on the scene's first frame.
-class PlayStarter final : public engine::Component {
-public:
-    void Start() override { world().operations().Invoke("PopupManager.BeginPlay"); }
-};
 }  // namespace
 
 void BuildGameScene(engine::World& w, const GameData& data) {
@@ -87,8 +82,12 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     auto& items = itemsObj.AddComponent<world::ItemController>();
 
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
-    const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
+    PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
+    const RunFlowRefs runFlow = BuildRunFlowPopups(w, popupRefs, data.wheel, stats, game);
     ConnectPopups(popupRefs, popups);
+    ConnectRunFlow(runFlow, popups);
+    // The event chain restarts the director's routines, so it must come before the bands.
+    popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;
@@ -103,7 +102,6 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     spawnObj.SetActive(true);
     spawnerObj.SetActive(true);
     itemsObj.SetActive(true);
-    w.CreateObject("PlayStarter").AddComponent<PlayStarter>();
 }
 
 }  // namespace app
