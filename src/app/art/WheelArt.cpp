@@ -24,6 +24,9 @@ constexpr int kPointerW = 130, kPointerH = 160;
 constexpr int kHubPx = 170;
 constexpr int kRingPx = 480;
 constexpr std::uint32_t kByte = 0xffu;
+// Where a segment's label and icon sit, as shares of the face's radius.
+constexpr double kLabelRadius = 0.84;
+constexpr double kIconRadius = 0.55;
 
 // Bright, evenly spaced hues; neighbours always differ.
 constexpr Color kSegmentColours[] = {
@@ -125,9 +128,11 @@ void PaintFace(cairo_t* cr, double side, const std::vector<platform::WheelPiece>
         cairo_save(cr);
         cairo_rotate(cr, (i + 0.5) * seg);  // the segment's centre now points straight up
         const auto& piece = pieces[static_cast<std::size_t>(i)];
+        // The label rides near the rim, where the segment is widest; the icon below it.
         const double chord = 2 * r * std::sin(seg / 2);
-        PaintPicture(cr, piece.icon, 0, -r * 0.66, std::min(r * 0.42, chord * 0.62));
-        OutlinedText(cr, piece.label, 0, -r * 0.36, r * 0.13, chord * 0.42);
+        OutlinedText(cr, piece.label, 0, -r * kLabelRadius, r * 0.13, chord * kLabelRadius * 0.7);
+        PaintPicture(cr, piece.icon, 0, -r * kIconRadius,
+                     std::min(r * 0.4, chord * kIconRadius * 0.95));
         cairo_restore(cr);
     }
     vg::Ellipse(cr, 0, 0, r, r);
@@ -161,13 +166,15 @@ cairo_surface_t* CachedFace() {
 void PaintRim(cairo_t* cr, double side, int litParity) {
     const double c = side / 2;
     const double outer = c - 10, inner = c * kWheelFacePx / kWheelRimPx - 4;
-    vg::DropShadow(
-        cr, [&](cairo_t* p) { vg::Ellipse(p, c, c, outer, outer); }, 0, 10, 14,
-        Color::Hex(0x000000, 0.35f));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c, c, outer, 0, 2 * kPi);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, c, c, inner, 2 * kPi, 0);
+    // The ring alone casts the shadow: the face shows through the hole unshaded.
+    auto ring = [&](cairo_t* p) {
+        cairo_new_sub_path(p);
+        cairo_arc(p, c, c, outer, 0, 2 * kPi);
+        cairo_new_sub_path(p);
+        cairo_arc_negative(p, c, c, inner, 2 * kPi, 0);
+    };
+    vg::DropShadow(cr, ring, 0, 10, 14, Color::Hex(0x000000, 0.35f));
+    ring(cr);
     vg::FillGradientOutlined(cr, c - outer, c + outer, vg::Shade(kRimRed, 0.25f),
                              vg::Shade(kRimRed, -0.3f), vg::kInk, kOutline);
     // A thin gold band where the rim meets the face.

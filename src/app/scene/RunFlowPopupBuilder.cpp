@@ -112,10 +112,11 @@ platform::SpinWheel& BuildWheel(World& w, GameObject& root, const WheelData& dat
     GameObject& wheelObj = Box(w, card, "PrizeWheel", {0.f, kWheelY},
                                {static_cast<float>(kWheelRimPx), static_cast<float>(kWheelRimPx)});
     const Vec2 mid{0.f, kWheelRimPx * 0.5f};
-    const float face = kWheelFacePx - 40.f;  // tucked under the rim's gold band
+    // The face's edge tucks under the rim, which is drawn over it.
+    const auto face = static_cast<float>(kWheelFacePx);
+    Picture(w, wheelObj, "Face", "wheel_face_turned", mid, {face, face});
     auto& rim = Picture(w, wheelObj, "Rim", "wheel_rim_0", mid,
                         {static_cast<float>(kWheelRimPx), static_cast<float>(kWheelRimPx)});
-    Picture(w, wheelObj, "Face", "wheel_face_turned", mid, {face, face});
     Picture(w, wheelObj, "Hub", "wheel_hub", mid, {150.f, 150.f});
     Picture(w, wheelObj, "Pointer", "wheel_pointer", {0.f, 40.f}, {120.f, 148.f});
     auto& wheel = wheelObj.AddComponent<platform::SpinWheel>();
