@@ -21,8 +21,8 @@ class SpinWheelTest : public ::testing::Test {
         world.random().Seed(7);
         wheel = &world.CreateObject("Wheel").AddComponent<SpinWheel>();
         wheel->spinSeconds = 1.f;
-        wheel->pieces = {{"a", "A", 1, 6.f}, {"b", "B", 2, 3.f}, {"c", "C", 3, 1.f},
-                         {"d", "D", 4, 0.f}};
+        wheel->pieces = {
+            {"a", "A", 1, 6.f}, {"b", "B", 2, 3.f}, {"c", "C", 3, 1.f}, {"d", "D", 4, 0.f}};
     }
     /// Spins and runs frames until the wheel stops; the piece it reported.
     std::optional<WheelPiece> SpinToEnd() {

@@ -111,7 +111,9 @@ class RunFlowTest : public ::testing::Test {
     void Frames(float seconds) {
         for (float t = 0.f; t < seconds - 1e-4f; t += kStep) world->Frame(kStep);
     }
-    void Op(const std::string& op) { ASSERT_TRUE(world->operations().Invoke("PopupManager." + op)); }
+    void Op(const std::string& op) {
+        ASSERT_TRUE(world->operations().Invoke("PopupManager." + op));
+    }
     /// Spins a wheel of one piece of `amount` and waits for the reward popup.
     void SpinFor(std::int32_t amount) {
         wheel->pieces = {{"dino_0", "Lv", amount, 1.f}};
@@ -238,7 +240,8 @@ TEST_F(RunFlowTest, OnlyTheFirstDeathIsLoggedAndRaisesTheBestLevel) {
         std::int32_t stored, level;
         bool raised;
     };
-    for (const Case c : {Case{-1, 0, false}, Case{-1, 3, true}, Case{5, 5, false}, Case{5, 6, true}}) {
+    for (const Case c :
+         {Case{-1, 0, false}, Case{-1, 3, true}, Case{5, 5, false}, Case{5, 6, true}}) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " level " << c.level);
         platform::testing::LogCapture log;
         Build();

@@ -64,8 +64,8 @@ TEST_F(PopupDisplaysTest, TheBreakthroughShowsThreeLevelsUpWithinTheMode) {
     struct Case {
         std::int32_t level, mode, shown;
     };
-    for (const Case c : {Case{12, 2, 13}, Case{5, 1, 8}, Case{10, 2, 13}, Case{16, 3, 18},
-                         Case{10, 3, 13}}) {
+    for (const Case c :
+         {Case{12, 2, 13}, Case{5, 1, 8}, Case{10, 2, 13}, Case{16, 3, 18}, Case{10, 3, 13}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " mode " << c.mode);
         stats.playerLevel = c.level;
         gm.Mode = c.mode;

@@ -31,7 +31,8 @@ struct PopupRefs {
     /// Panel i is "Popup<i>_<ShortTitle>"; every panel is built inactive.
     std::array<engine::GameObject*, ui::kPopupCount> popupList{};
     /// The breakthrough popup's dinosaurs: the current one and the one a breakthrough
-    /// reaches (kept up to date by the ui::BreakthroughPreview on the popup).
+    /// reaches (kept up to date by the ui::BreakthroughPreview on the popup). The run
+    /// flow's builder replaces the second with a level display and clears it.
     engine::Image* breakthroughFrom = nullptr;
     engine::Image* breakthroughTo = nullptr;
     engine::Text* breakthroughLevel = nullptr;  // carries core::TextLevel2

@@ -15,11 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/SpinWheel.h"
+#include "ui/BreakthroughPreview.h"
 #include "ui/DeadTimePopup.h"
 #include "ui/EndScreenTitle.h"
 #include "ui/PopupDead.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupPause.h"
+#include "world/BreakthroughDinoSpawn.h"
 #include "world/CheckReward.h"
 #include "world/DeadDinoSpawn.h"
 
@@ -193,6 +195,22 @@ void BuildEndScreen(World& w, GameObject& root, core::GameManager& gm, PopupRefs
     refs.NextButton = &PopupPillButton(w, card, "NextButton", {}, "Next", UiSkin::ButtonGreen,
                                        {0.f, 1310.f}, {560.f, 170.f});
 }
+/// The breakthrough's target dinosaur comes from its level display, in place of the
+/// preview's right-hand picture (same box); the preview keeps the current dinosaur.
+void BuildBreakthroughDisplay(World& w, GameObject& root, core::PlayerStatsSO& stats,
+                              PopupRefs& refs) {
+    GameObject* card = root.FindChild("Card");
+    engine::Image* target = refs.breakthroughTo;
+    if (card == nullptr || target == nullptr) return;
+    const auto* box = target->gameObject().GetComponent<engine::RectTransform>();
+    if (auto* preview = card->GetComponent<ui::BreakthroughPreview>()) preview->imageTo = nullptr;
+    target->gameObject().SetActive(false);
+    auto& display = card->AddComponent<world::BreakthroughDinoSpawn>();
+    display.playerStats = &stats;
+    display.m_DinoSpawnList =
+        DinoEntries(w, *card, core::kLevelCount, box->anchoredPosition, box->sizeDelta.x);
+    refs.breakthroughTo = nullptr;
+}
 }  // namespace
 
 RunFlowRefs BuildRunFlowPopups(World& world, PopupRefs& refs, const WheelData& wheel,
@@ -204,6 +222,7 @@ RunFlowRefs BuildRunFlowPopups(World& world, PopupRefs& refs, const WheelData& w
     BuildReward(world, panel(Popup::Reward), refs);
     out.deadTimePopup = &BuildDead(world, panel(Popup::Dead), stats, gameManager, refs);
     BuildEndScreen(world, panel(Popup::EndScreen), gameManager, refs);
+    BuildBreakthroughDisplay(world, panel(Popup::Breakthrough), stats, refs);
     panel(Popup::Pause).AddComponent<ui::PopupPause>();
     return out;
 }
