@@ -84,7 +84,14 @@ void PopupManager::ReviveAdsButton() {
     feedback::ButtonPress();
     core::RequestRewarded(
         [this] {
-            if (Instance == this) ReviveButton();
+            // The ring may run out while the video plays: a revive after the run ended
+            // would bring the player back behind the end screen.
+            if (Instance != this) return;
+            if (gameManager->isGameOver) {
+                engine::log::Warning("Popups: the revive came after the run ended; ignored");
+                return;
+            }
+            ReviveButton();
         },
         kRevivePlacement);
 }

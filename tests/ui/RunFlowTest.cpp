@@ -304,6 +304,21 @@ TEST_F(RunFlowTest, AReviveRestartsTheRingFull) {
     EXPECT_TRUE(gm->isGameOver);
 }
 
+TEST_F(RunFlowTest, ARevivePaidForAfterTheRingRanOutIsIgnored) {
+    Op("BeginPlay");
+    Die();
+    Frames(4.f);
+    Op("ReviveAdsButton");
+    Frames(1.5f);  // the video still plays while the ring runs out
+    ASSERT_TRUE(gm->isGameOver);
+    const int players = Players();
+    ads.pendingReward();
+    world->Frame(kStep);
+    EXPECT_TRUE(gm->isDeadScene);
+    EXPECT_EQ(Players(), players);
+    EXPECT_EQ(Shown(), std::vector<Popup>{Popup::EndScreen});
+}
+
 TEST_F(RunFlowTest, TheMediumRectangleShowsWithTheDeadPopup) {
     struct CountingAds final : core::AdsManager {
         ~CountingAds() override { Retire(); }
