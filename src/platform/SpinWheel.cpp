@@ -79,9 +79,10 @@ void SpinWheel::Update() {
     if (!spinning_) return;
     elapsed_ += dt;
     const float t = spinSeconds > 0.f ? std::min(elapsed_ / spinSeconds, 1.f) : 1.f;
+    // The last turn already reads as stopped, so the face can mark the piece won.
+    spinning_ = t < 1.f;
     SetAngle(startAngle_ + travel_ * engine::easing::OutCubic(t));
-    if (t < 1.f) return;
-    spinning_ = false;
+    if (spinning_) return;
     // The handler may start anything, even another spin: take it out first.
     SpinEndHandler handler = std::move(onSpinEnd_);
     onSpinEnd_ = nullptr;

@@ -32,7 +32,8 @@ class SpinWheel final : public engine::Component {
     float spinSeconds = kDefaultSpinSeconds;
     int turns = kDefaultTurns;
     /// Called with the disc's angle (degrees clockwise) whenever it changed, so the scene
-    /// can repaint the turning face; may be empty.
+    /// can repaint the turning face; at the stopping turn spinning() is already false.
+    /// May be empty.
     std::function<void(float degrees)> onTurn;
     /// The rim whose lights chase while the wheel spins and blink slowly at rest; its
     /// picture alternates between the two names. May be null.

@@ -163,6 +163,23 @@ cairo_surface_t* CachedFace() {
     return cache.face.get();
 }
 
+/// A bright wash and a gold edge over the piece won (in face coordinates).
+void PaintWinner(cairo_t* cr, double side, std::size_t index) {
+    const auto n = Cache().pieces.size();
+    if (index >= n) return;
+    const double seg = 2 * kPi / static_cast<double>(n), r = side / 2 - 2;
+    const double from = -kPi / 2 + static_cast<double>(index) * seg;
+    cairo_save(cr);
+    cairo_translate(cr, side / 2, side / 2);
+    Wedge(cr, r - 3, from, from + seg);
+    cairo_path_t* path = cairo_copy_path(cr);
+    vg::Fill(cr, Color::Hex(0xffffff, 0.28f));
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    vg::Stroke(cr, kGold, 10);
+    cairo_restore(cr);
+}
+
 void PaintRim(cairo_t* cr, double side, int litParity) {
     const double c = side / 2;
     const double outer = c - 10, inner = c * kWheelFacePx / kWheelRimPx - 4;
@@ -250,14 +267,15 @@ void DefineWheelArt(const std::vector<platform::WheelPiece>& pieces) {
                         [](cairo_t* cr, double w, double) { PaintRing(cr, w); });
 }
 
-void TurnWheelFace(float degrees) {
+void TurnWheelFace(float degrees, std::optional<std::size_t> highlighted) {
     engine::Art::Define("wheel_face_turned", kWheelFacePx, kWheelFacePx,
-                        [degrees](cairo_t* cr, double w, double h) {
+                        [degrees, highlighted](cairo_t* cr, double w, double h) {
                             cairo_translate(cr, w / 2, h / 2);
                             cairo_rotate(cr, static_cast<double>(degrees) * kDegToRad);
                             cairo_translate(cr, -w / 2, -h / 2);
                             cairo_set_source_surface(cr, CachedFace(), 0, 0);
                             cairo_paint(cr);
+                            if (highlighted) PaintWinner(cr, w, *highlighted);
                         });
 }
 

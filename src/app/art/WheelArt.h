@@ -1,5 +1,7 @@
 #pragma once
 // The prize wheel's pictures and the dead popup's countdown ring, drawn by code.
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/WheelPiece.h"
@@ -16,7 +18,8 @@ inline constexpr int kWheelRimPx = 820;
 /// "ring_timer" (a gold ring for a radial countdown). Painting happens on first use.
 void DefineWheelArt(const std::vector<platform::WheelPiece>& pieces);
 
-/// Redefines "wheel_face_turned" as the face turned `degrees` clockwise.
-void TurnWheelFace(float degrees);
+/// Redefines "wheel_face_turned" as the face turned `degrees` clockwise, with piece
+/// `highlighted` (when given) lit up as the one won.
+void TurnWheelFace(float degrees, std::optional<std::size_t> highlighted = std::nullopt);
 
 }  // namespace app

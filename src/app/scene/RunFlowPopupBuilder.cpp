@@ -125,7 +125,9 @@ platform::SpinWheel& BuildWheel(World& w, GameObject& root, const WheelData& dat
     wheel.pieces = data.pieces;
     wheel.spinSeconds = data.spinSeconds;
     wheel.turns = data.turns;
-    wheel.onTurn = [](float degrees) { TurnWheelFace(degrees); };
+    wheel.onTurn = [&wheel](float degrees) {
+        TurnWheelFace(degrees, wheel.spinning() ? std::nullopt : wheel.chosen());
+    };
     wheel.rim = &rim;
     wheel.rimPictures = {"wheel_rim_0", "wheel_rim_1"};
     refs.SpinButton = &PopupPillButton(w, card, "SpinButton", {}, "SPIN!", UiSkin::ButtonOrange,
