@@ -14,6 +14,7 @@
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/Scenes.h"
 #include "app/StartupQa.h"
@@ -223,6 +224,7 @@ void App::StartControl() {
     });
     RegisterGameQa(hooks, *p.world, p.data);
     RegisterStartupQa(hooks, *p.world);
+    RegisterRunFlowQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/AdsData.h"
 #include "app/DataReader.h"
+#include "app/WheelData.h"
 
 namespace app {
 
@@ -84,6 +85,7 @@ GameData LoadGameData(const std::string& path) {
     ReadStartupServices(r, d.startup);
     ReadItems(r, d.items);
     ReadSpawner(r, d.spawner);
+    ReadWheel(r, d);
     return d;
 }
 

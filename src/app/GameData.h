@@ -10,6 +10,7 @@
 #include "core/Records.h"
 #include "engine/Math.h"
 #include "services/AdsSettings.h"
+#include "platform/WheelPiece.h"
 
 namespace app {
 
@@ -36,6 +37,13 @@ struct JoystickData {
     float areaTop = 0.35f;  // share of the screen height where the steering area starts
 };
 
+/// The prize wheel that opens every run.
+struct WheelData {
+    float spinSeconds = 4.f;  // game seconds of a spin
+    int turns = 5;            // whole turns before it settles
+    std::vector<platform::WheelPiece> pieces;
+};
+
 struct GameData {
     std::string file;       // where it was read from
     std::string packageId;  // the store's identifier of the app
@@ -51,6 +59,7 @@ struct GameData {
     ItemData items;                    // the boost items
     services::AdsSettings ads;  // the ad service's keys and the house-ad network
     SpawnerData spawner;
+    WheelData wheel;
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -2,6 +2,7 @@
 // resume, and the tutorial panel. The run-flow checks live in PopupRunFlow.cpp.
 #include "ui/PopupManager.h"
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -13,9 +14,9 @@
 #include "engine/Operations.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "platform/SaveStore.h"
 #include "player/PlayerManager.h"
-#include "player/PlayerSpawn.h"
 #include "ui/Feedback.h"
 
 namespace ui {
@@ -58,14 +59,32 @@ void PopupManager::RegisterOperations() {
     ops.Register("PopupManager.HideTut", this, [this] { HideTut(); });
     ops.Register("PopupManager.PopupResetTime", this, [this] { PopupResetTime(); });
     ops.Register("PopupManager.BeginPlay", this, [this] { BeginPlay(); });
+    ops.Register("PopupManager.AdsRewardButton", this, [this] { AdsRewardButton(); });
+    ops.Register("PopupManager.ReviveAdsButton", this, [this] { ReviveAdsButton(); });
     RegisterOfferOperations();
+}
+
+void PopupManager::AttachClickHandlers() {
+    // Once per controller: becoming active again must not press a button twice.
+    if (handlersAttached_) return;
+    handlersAttached_ = true;
+    const auto attach = [](engine::Button* button, std::function<void()> handler) {
+        if (button != nullptr) button->onClick.push_back(std::move(handler));
+    };
+    attach(SpinButton, [this] { SpinClicked(); });
+    attach(CloseButton, [this] { SkipRewardClicked(); });
+    attach(NoThanksButton, [this] { NoThanksClicked(); });
+    attach(NextButton, [this] { NextClicked(); });
+    attach(ReplayButton, [this] { ReplayClicked(); });
 }
 
 void PopupManager::OnEnable() {
     startGameFX = engine::Resources::Load("Fx_appear");
     defaultPos = {static_cast<float>(zero), static_cast<float>(zero)};
-    // The wheel's no-thanks button waits for its delay; the wheel arrives with its popup.
+    // The wheel may be declined only after a short delay.
     if (NoThanksButtonGO != nullptr) NoThanksButtonGO->SetActive(false);
+    delayNoThanks_ = StartCoroutine(DelayNoThanks(), "DelayNoThanks");
+    AttachClickHandlers();
 }
 
 void PopupManager::Start() {
@@ -167,11 +186,10 @@ void PopupManager::BoolChooseMode() {
 
 void PopupManager::BeginPlay() {
     isSpin = false;
+    Hide(Popup::Wheel);
+    StopCoroutine(delayNoThanks_);
     PopupShowFalse();
-    if (player::PlayerSpawn::Instance != nullptr)
-        player::PlayerSpawn::Instance->SpawnPlayer();
-    else
-        engine::log::Error("Popups: play begins without a player spawner");
+    SpawnForPlay();
     ShowTut();
     if (gameManager != nullptr) gameManager->isPlaying = true;
     time = timeDefault;

@@ -6,9 +6,11 @@
 // core::PopupState::Instance is this object: the game rules below read its flags there.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/PopupState.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "ui/PopupIndex.h"
 
 namespace engine {
@@ -33,8 +35,14 @@ namespace world {
 class EnemySpawner;
 class ItemController;
 }  // namespace world
+namespace platform {
+class SpinWheel;
+struct WheelPiece;
+}  // namespace platform
 
 namespace ui {
+
+class DeadTimePopup;
 
 class PopupManager final : public core::PopupState {
   public:
@@ -61,6 +69,11 @@ class PopupManager final : public core::PopupState {
     engine::GameObject* NoThanksButtonGO = nullptr;  // carries the wheel's no-thanks button
     engine::Animator* animator = nullptr;            // not used
     engine::GameObject* doubleFX = nullptr;          // the double-EXP glow
+    platform::SpinWheel* prizeWheel = nullptr;       // the wheel of popup 3
+    DeadTimePopup* deadTimePopup = nullptr;          // the dead popup's ring
+    /// Runs first whenever play begins (before the player, enemies and items are
+    /// spawned); the scene starts the enemy event chain here. May be empty.
+    std::function<void()> onPlayBegins;
 
     void Awake() override;
     void OnEnable() override;
@@ -78,10 +91,15 @@ class PopupManager final : public core::PopupState {
     /// The tutorial panel's close control.
     void HideTut();
 
-    /// Play begins without the prize wheel: spawns the player, shows the tutorial and
-    /// starts the idle countdown. Call it once the controller has started (from the first
-    /// frame on): starting hides every panel and stops the countdown.
+    /// Play begins without the prize wheel (QA and tests): hides the wheel, spawns the
+    /// player, shows the tutorial and starts the idle countdown. Call it once the
+    /// controller has started (from the first frame on): starting hides every panel.
     void BeginPlay();
+
+    // Reward popup (6): watch a rewarded video to start at the level won.
+    void AdsRewardButton();
+    // Dead popup (0): revive for a rewarded video.
+    void ReviveAdsButton();
 
     // Breakthrough popup (1): take three extra levels for a rewarded video, or decline.
     void BreakthroughAdsButton();
@@ -121,6 +139,27 @@ class PopupManager final : public core::PopupState {
     void HardMode();
     void ChooseMode(std::int32_t mode);
     void RegisterOperations();
+    void AttachClickHandlers();
+
+    // The run's opening: the wheel, its reward and the three ways into play.
+    engine::Routine DelayNoThanks();
+    void SpinClicked();
+    void SpinEnded(const platform::WheelPiece& piece);
+    void DelayPopup();
+    void ShowReward();
+    void HideReward();
+    void ConfirmReward();
+    void SkipRewardClicked();
+    void NoThanksClicked();
+    /// The spawns that start play, in order, after the scene's own start hook.
+    void SpawnForPlay();
+
+    // The run's end: death, revive, replay and the end screen's way out.
+    void LogFirstFail();
+    void ReviveButton();
+    void ReplayClicked();
+    void NextClicked();
+    void HideDoubleFx() const;
 
     bool isRevive = false;      // not used
     bool isChooseMode = false;  // never read
@@ -132,6 +171,8 @@ class PopupManager final : public core::PopupState {
     float timeStartGame_ = 0.f;
     bool _isLogFail = false;
     bool _isLogWin = false;
+    engine::RoutineHandle delayNoThanks_;
+    bool handlersAttached_ = false;
 
     // --- The boost offers (7 bomb, 8 double EXP, 9 stacked EXP), in PopupOffers.cpp:
     // opened by the pick-ups, granted for a rewarded video, declined with an interstitial.

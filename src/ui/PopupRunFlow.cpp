@@ -35,14 +35,6 @@ constexpr const char* kDeclinePlacement = "Skip_Breakthrough";
 }
 }  // namespace
 
-void PopupManager::PopupDead() {
-    // The dead popup arrives with its revive offer and countdown ring.
-}
-
-void PopupManager::PopupSpin() {
-    // The prize wheel arrives with its popup; until then BeginPlay opens the run.
-}
-
 void PopupManager::PopupBreakthrough() {
     if (!gameManager->isLevelUp || gameManager->isDeadScene) {
         Hide(Popup::Breakthrough);

@@ -159,9 +159,12 @@ using nlohmann::json;
 json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
 json Cmd(const char* name) { return {{"cmd", name}}; }
 
-/// The start of every run here: the tutorial closed, then a level-0 meal under the player.
+/// The start of every run here: play begun without the prize wheel, the tutorial closed,
+/// then a level-0 meal under the player.
 std::vector<json> OpeningWithMeal(int expBefore) {
     return {Step(5),
+            {{"cmd", "invoke"}, {"op", "PopupManager.BeginPlay"}},
+            Step(1),
             {{"cmd", "tap"}, {"target", "HideTut"}},
             Step(5),
             {{"cmd", "set"}, {"target", "player"}, {"fields", {{"playerExp", expBefore}}}},

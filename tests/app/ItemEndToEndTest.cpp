@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,23 @@ json Item(const char* kind, double x, double y) {
 json Enemy(int level, double x, double y) {
     return {{"cmd", "spawn"}, {"what", "enemy"}, {"level", level}, {"x", x}, {"y", y}};
 }
-constexpr int kRewardedFrames = 240;  // the local video runs 3 s, then its panel closes
+json Invoke(const char* op) {
+    return {{"cmd", "invoke"}, {"op", op}};
+}
+constexpr int kAdLoadFrames = 150;     // the first rewarded ad loads in the first seconds of play
+constexpr int kRewardedFrames = 320;   // the house video counts down 5 s, then grants
+/// Past the prize wheel and the tutorial, with a rewarded ad loaded.
+std::vector<json> Opening() {
+    return {Invoke("PopupManager.BeginPlay"), Step(5), Tap("HideTut"), Step(kAdLoadFrames)};
+}
+std::vector<json> WatchVideo(const char* button) {
+    return {Tap(button), Step(kRewardedFrames), Tap("AdCloseButton"), Step(5)};
+}
+std::vector<json> Join(std::initializer_list<std::vector<json>> parts) {
+    std::vector<json> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 /// Every reply of one control session of the game binary.
 std::vector<json> Session(const std::vector<json>& commands) {
@@ -70,44 +87,51 @@ std::vector<json> States(const std::vector<json>& replies) {
 }
 
 TEST(ItemEndToEnd, ABombItemOpensItsOfferAndTheBombClearsTheEnemiesAround) {
-    const auto states = States(Session({
-        Step(5), Tap("HideTut"), Step(5), Item("bomb", 0.0, 0.0), Item("double", 1.5, 2.5), Step(3),
-        State(),                                              // 0: the offer
-        Tap("WatchAdsBomb"), Step(kRewardedFrames), State(),  // 1: granted
-        Enemy(3, 1.0, 1.0), Enemy(5, -1.0, -1.0), Enemy(2, 0.0, 3.9), Step(2),
-        Tap("BombBuffActive"), Step(40), State(),  // 2: after it
-    }));
+    const auto states = States(Session(Join({
+        Opening(),
+        {Item("bomb", 0.0, 0.0), Item("double", 1.5, 2.5), Step(3), State()},  // 0: the offer
+        WatchVideo("WatchAdsBomb"),
+        {State()},  // 1: granted
+        {Enemy(3, 1.0, 1.0), Enemy(5, -1.0, -1.0), Enemy(2, 0.0, 3.9), Step(2),
+         Tap("BombBuffActive"), Step(40), State()},  // 2: after it
+    })));
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(states[0].at("popups"), json::array({7}));
     EXPECT_EQ(states[0].at("timeScale"), 0.0);
-    ASSERT_EQ(states[0].at("items").size(), 1u) << "the touched item went back to the pool";
-    EXPECT_EQ(states[0].at("items")[0].at("kind"), "double");
+    int doubles = 0;
+    for (const json& item : states[0].at("items")) {
+        EXPECT_NE(item.at("position").dump(), "[0.0,0.0]") << "the touched item went back";
+        doubles += item.at("kind") == "double";
+    }
+    EXPECT_GE(doubles, 1);
 
     EXPECT_EQ(states[1].at("popups"), json::array());
     EXPECT_EQ(states[1].at("game").at("bomCount"), 1);
     EXPECT_EQ(states[1].at("timeScale"), 1.0);
 
     EXPECT_EQ(states[2].at("game").at("bomCount"), 0);
-    ASSERT_EQ(states[2].at("enemies").size(), 1u) << "only the enemy beyond the blast is left";
-    EXPECT_EQ(states[2].at("enemies")[0].at("level"), 2);
+    // The bands keep spawning at the edges; of the three placed enemies only the one beyond
+    // the blast is left.
+    const auto placedAt = [&](int level, double y) {
+        int n = 0;
+        for (const json& e : states[2].at("enemies"))
+            n += e.at("level") == level && std::abs(e.at("position")[1].get<double>() - y) < 0.01;
+        return n;
+    };
+    EXPECT_EQ(placedAt(3, 1.0), 0);
+    EXPECT_EQ(placedAt(5, -1.0), 0);
+    EXPECT_EQ(placedAt(2, 3.9), 1);
 }
 
 TEST(ItemEndToEnd, ATakenDoubleOfferRunsItsTimerBarAndBadSpawnsAreRefused) {
-    const auto replies = Session({
-        Step(5),
-        Tap("HideTut"),
-        Step(5),
-        Item("double", 0.0, 0.0),
-        Step(4),
-        Tap("WatchAdsDouble"),
-        Step(kRewardedFrames),
-        State(),
-        Step(60),
-        State(),
-        Item("rocket", 0.0, 0.0),
-        {{"cmd", "spawn"}, {"what", "item"}, {"kind", "bomb"}},
-        Enemy(1, 2.0, 2.0),  // the enemy spawn still answers
-    });
+    const auto replies = Session(Join({
+        Opening(),
+        {Item("double", 0.0, 0.0), Step(4)},
+        WatchVideo("WatchAdsDouble"),
+        {State(), Step(60), State(), Item("rocket", 0.0, 0.0),
+         {{"cmd", "spawn"}, {"what", "item"}, {"kind", "bomb"}},
+         Enemy(1, 2.0, 2.0)},  // the enemy spawn still answers
+    }));
     const auto states = States(replies);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_TRUE(states[0].at("game").at("isDoubleExp").get<bool>());

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameData.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/RunFlowPopupBuilder.h"
 #include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -38,12 +40,16 @@ class PopupBuilderTest : public ::testing::Test {
         engine::GameObject& canvas = world.CreateObject("Popups");
         canvas.AddComponent<engine::Canvas>();
         refs = BuildPopups(world, canvas, stats, *gm);
+        wheel.pieces = {{"dino_1", "Lv 2", 2, 1.f}, {"dino_2", "Lv 3", 3, 1.f}};
+        const RunFlowRefs runFlow = BuildRunFlowPopups(world, refs, wheel, stats, *gm);
         engine::GameObject& host = world.CreateObject("PopupManager", nullptr, false);
         manager = &host.AddComponent<ui::PopupManager>();
         manager->gameManager = gm;
         manager->playerStats = &stats;
         ConnectPopups(refs, *manager);
+        ConnectRunFlow(runFlow, *manager);
         host.SetActive(true);
+        manager->isSpin = false;  // every panel starts hidden; the wheel is shown by the run
         world.Frame(1.f / 60);
     }
     [[nodiscard]] engine::GameObject& Panel(Popup p) const { return *refs.popupList[ui::Index(p)]; }
@@ -62,6 +68,7 @@ class PopupBuilderTest : public ::testing::Test {
     engine::World world;
     core::PlayerStatsSO stats;
     core::GameManager* gm = nullptr;
+    WheelData wheel;
     PopupRefs refs;
     ui::PopupManager* manager = nullptr;
 };
@@ -102,7 +109,8 @@ TEST_F(PopupBuilderTest, ButtonsAreReachableAndCallTheControllersOperations) {
          {Case{Popup::Breakthrough, "BreakthroughAdsButton"},
           Case{Popup::Breakthrough, "BreakthroughCloseButton"}, Case{Popup::Pause, "Resume"},
           Case{Popup::Tutorial, "HideTut"}, Case{Popup::ChooseMode, "NormalModeAdsButton"},
-          Case{Popup::ChooseMode, "HardModeAdsButton"}}) {
+          Case{Popup::ChooseMode, "HardModeAdsButton"}, Case{Popup::Reward, "AdsRewardButton"},
+          Case{Popup::Dead, "ReviveAdsButton"}}) {
         SCOPED_TRACE(c.button);
         engine::GameObject& panel = Panel(c.popup);
         panel.SetActive(true);
@@ -117,6 +125,34 @@ TEST_F(PopupBuilderTest, ButtonsAreReachableAndCallTheControllersOperations) {
         EXPECT_TRUE(world.operations().Has(button->operation));
         panel.SetActive(false);
     }
+}
+
+TEST_F(PopupBuilderTest, TheControllersOwnButtonsAreReachableAndWired) {
+    struct Case {
+        Popup popup;
+        const char* button;
+        engine::Button* ref;
+    };
+    for (const Case c : {Case{Popup::Wheel, "SpinButton", refs.SpinButton},
+                         Case{Popup::Wheel, "NoThanksButton", refs.NoThanksButton},
+                         Case{Popup::Reward, "CloseButton", refs.CloseButton},
+                         Case{Popup::Dead, "ReplayButton", refs.ReplayButton},
+                         Case{Popup::EndScreen, "NextButton", refs.NextButton}}) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject& panel = Panel(c.popup);
+        panel.SetActive(true);
+        if (c.ref == refs.NoThanksButton) refs.NoThanksButtonGO->SetActive(true);
+        const auto box = engine::FindUiRect(world, c.button);
+        ASSERT_TRUE(box.has_value());
+        engine::GameObject* hit = engine::RaycastUi(world, box->Center());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->name(), c.button);
+        ASSERT_NE(c.ref, nullptr);
+        EXPECT_EQ(hit->GetComponent<engine::Button>(), c.ref);
+        EXPECT_EQ(c.ref->onClick.size(), 1u);  // attached once by the controller
+        panel.SetActive(false);
+    }
+    EXPECT_NE(refs.rankBoardArea, nullptr);
 }
 
 TEST_F(PopupBuilderTest, PanelsCarryTheirTexts) {
@@ -135,7 +171,11 @@ TEST_F(PopupBuilderTest, BreakthroughShowsTheLevelsItJoins) {
     gm->Mode = 2;
     Panel(Popup::Breakthrough).SetActive(true);
     EXPECT_EQ(refs.breakthroughFrom->picture, "dino_9");
-    EXPECT_EQ(refs.breakthroughTo->picture, "dino_12");
+    gm->isLevelUp = true;   // keeps the controller from taking the popup down
+    world.Frame(1.f / 60);  // the target dinosaur shows at the end of the frame
+    const engine::GameObject* to = Panel(Popup::Breakthrough).FindChild("Card/dino_12");
+    ASSERT_NE(to, nullptr);
+    EXPECT_TRUE(to->activeSelf());
     EXPECT_EQ(refs.breakthroughLevel->text, "Lv 13");
 }
 

@@ -56,6 +56,7 @@ class PopupManagerTest : public ::testing::Test {
         Panel(Popup::Resume)->AddComponent<ResumePopup>().txtTime = countdown;
         popups->popupList = panels;
         host.SetActive(true);
+        popups->isSpin = false;  // the prize wheel is tested with the run flow
         world.Frame(kStep);
     }
 
@@ -111,7 +112,8 @@ TEST_F(PopupManagerTest, StartsWithEveryPanelHiddenAndNoCountdown) {
     EXPECT_FALSE(popups->isPause);
     for (const char* op :
          {"BreakthroughAdsButton", "BreakthroughCloseButton", "NormalModeAdsButton",
-          "HardModeAdsButton", "Resume", "HideTut", "PopupResetTime", "BeginPlay"})
+          "HardModeAdsButton", "Resume", "HideTut", "PopupResetTime", "BeginPlay",
+          "AdsRewardButton", "ReviveAdsButton"})
         EXPECT_TRUE(world.operations().Has(std::string("PopupManager.") + op)) << op;
 }
 

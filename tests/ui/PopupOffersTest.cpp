@@ -61,6 +61,7 @@ class PopupOffersTest : public ::testing::Test {
         popups->popupList = panels;
         host.SetActive(true);
         world.Frame(kStep);
+        popups->isSpin = false;  // past the prize wheel: play runs
         glow = core::PopupState::DoubleBuffActive.Subscribe([this] { ++glowStarts; });
     }
     void TearDown() override { core::PopupState::DoubleBuffActive.Unsubscribe(glow); }

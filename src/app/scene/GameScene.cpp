@@ -10,12 +10,12 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/RunFlowPopupBuilder.h"
 #include "app/scene/WorldBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
-#include "engine/Operations.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -39,20 +39,6 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
     canvas.AddComponent<engine::Canvas>().sortOrder = sortOrder;
     return canvas;
 }
-
-/// Until the prize wheel exists, play begins on the scene's first frame.
-class PlayStarter final : public engine::Component {
-public:
-    void Start() override {
-        world().operations().Invoke("PopupManager.BeginPlay");
-        // Events first: starting them stops every routine of the director, bands included.
-        if (world::EnemySpawner* spawner = world::EnemySpawner::Instance) {
-            spawner->StartEventCoroutine();
-            spawner->SpawnRepeating();
-        }
-        if (world::ItemController::Instance) world::ItemController::Instance->Spawn();
-    }
-};
 }  // namespace
 
 void BuildGameScene(engine::World& w, const GameData& data) {
@@ -98,8 +84,12 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     BuildItemScene(w, data, stats, game, hud, items);
 
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
-    const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
+    PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
+    const RunFlowRefs runFlow = BuildRunFlowPopups(w, popupRefs, data.wheel, stats, game);
     ConnectPopups(popupRefs, popups);
+    ConnectRunFlow(runFlow, popups);
+    // The event chain restarts the director's routines, so it must come before the bands.
+    popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;
@@ -115,7 +105,6 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     spawnObj.SetActive(true);
     spawnerObj.SetActive(true);
     itemsObj.SetActive(true);
-    w.CreateObject("PlayStarter").AddComponent<PlayStarter>();
 }
 
 }  // namespace app

@@ -353,17 +353,13 @@ PopupRefs BuildPopups(World& world, GameObject& canvas, core::PlayerStatsSO& sta
         refs.popupList[i] = &r;
         return r;
     };
-    BuildFrame(world, root(Popup::Dead, "Dead"), "Oh No!", "icon_skull",
-               "Watch a video to come back!");
+    root(Popup::Dead, "Dead");  // content: BuildRunFlowPopups
     BuildBreakthrough(world, root(Popup::Breakthrough, "Breakthrough"), stats, gameManager, refs);
     BuildPause(world, root(Popup::Pause, "Pause"));
-    BuildFrame(world, root(Popup::Wheel, "Wheel"), "Lucky Spin", "icon_star",
-               "Spin for a head start!");
-    BuildFrame(world, root(Popup::EndScreen, "EndScreen"), "Results", "icon_trophy",
-               "See how you rank among the rivals");
+    root(Popup::Wheel, "Wheel");
+    root(Popup::EndScreen, "EndScreen");
     BuildTutorial(world, root(Popup::Tutorial, "Tutorial"));
-    BuildFrame(world, root(Popup::Reward, "Reward"), "Your Prize", "icon_crown",
-               "Start the run higher up!");
+    root(Popup::Reward, "Reward");
     BuildFrame(world, root(Popup::BombOffer, "BombOffer"), "Bomb", "icon_bomb",
                "Blast every dinosaur nearby!");
     BuildFrame(world, root(Popup::DoubleOffer, "DoubleOffer"), "Double EXP", "icon_x2",
@@ -375,6 +371,23 @@ PopupRefs BuildPopups(World& world, GameObject& canvas, core::PlayerStatsSO& sta
     BuildFrame(world, root(Popup::Extra, "Extra"), "Extra", "icon_gear", "More to come!");
     BuildOfferPopups(world, refs.popupList);
     return refs;
+}
+
+GameObject& PopupCard(World& world, GameObject& root, const std::string& title, Vec2 size,
+                      float dy) {
+    return Card(world, root, title, size, dy);
+}
+
+engine::Button& PopupPillButton(World& world, GameObject& parent, const std::string& name,
+                                const std::string& operation, const std::string& text,
+                                UiSkin skin, Vec2 offset, Vec2 size, const std::string& icon) {
+    return PillButton(world, parent, name, operation, text, skin, offset, size, icon);
+}
+
+engine::Button& PopupTextButton(World& world, GameObject& parent, const std::string& name,
+                                const std::string& operation, const std::string& text,
+                                Vec2 offset) {
+    return TextButton(world, parent, name, operation, text, offset);
 }
 
 void ConnectPopups(const PopupRefs& refs, ui::PopupManager& manager) {

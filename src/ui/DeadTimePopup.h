@@ -1,0 +1,39 @@
+#pragma once
+// The dead popup's 5-second ring (on popup 0). It counts down in game time, every physics
+// step while the popup shows, and ends the run when it runs out.
+#include "engine/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+namespace core {
+class GameManager;
+}
+
+namespace ui {
+
+class DeadTimePopup final : public engine::Component {
+  public:
+    /// Seconds the player has to take the revive.
+    static constexpr float kDeadSeconds = 5.f;
+
+    core::GameManager* gameManager = nullptr;  // scene setting
+    /// Time left on the ring, seconds; kept between showings, reset only by a revive.
+    float deadTime = kDeadSeconds;
+    /// The ring; the picture on this object when left unset by the scene.
+    engine::Image* timeRing = nullptr;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    /// A revive: the full ring with 5 s to go.
+    void ResetRing();
+
+  private:
+    void TimeRing(float timeToDisplay);
+
+    engine::Text* _Text = nullptr;  // not used further
+};
+
+}  // namespace ui
