@@ -14,6 +14,7 @@
 #include "app/DataReader.h"
 #include "app/GameQa.h"
 #include "app/LineReader.h"
+#include "app/RankQa.h"
 #include "app/Scenes.h"
 #include "engine/AppLifecycle.h"
 #include "engine/DateTime.h"
@@ -29,6 +30,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "services/InAppReview.h"
 #include "services/LocalServices.h"
 
 namespace app {
@@ -139,6 +141,7 @@ int App::Start() {
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     if (options_.control) StartControl();
     services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds);
+    services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
     world.scenes().Build(kFirstScene);
     engine::log::Info("App: started, data folder " + p.dataDir);
@@ -207,6 +210,7 @@ void App::StartControl() {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
     });
     RegisterGameQa(hooks, *p.world, p.data);
+    RegisterRankQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/DataReader.h"
+#include "app/RankData.h"
 
 namespace app {
 
@@ -81,6 +82,7 @@ GameData LoadGameData(const std::string& path) {
     d.arena.dinoScale = arena.Float("dinoScale", 0.1f, 10.f);
     ReadLevels(r, d);
     ReadPlay(r, d);
+    ReadRankData(r, d.rank);
     return d;
 }
 

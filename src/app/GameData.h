@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RankData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
 
@@ -43,6 +44,7 @@ struct GameData {
     int startBombs = 0;
     bool rewardedAdsAvailable = true;  // the local ad stand-in fills rewarded requests
     float rewardedAdSeconds = 3.f;     // its countdown, real seconds
+    RankData rank;                     // the rank board and the rating prompt
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

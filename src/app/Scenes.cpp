@@ -7,6 +7,7 @@
 #include "app/art/BackgroundArt.h"
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
+#include "app/art/FlagArt.h"
 #include "app/art/IconArt.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -120,6 +121,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineEffectArt();
     DefineIconArt();
     DefineBackgroundArt();
+    DefineFlagArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });

@@ -9,6 +9,8 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/RankBoardBuilder.h"
+#include "app/scene/RatingBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -19,7 +21,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/DeviceLanguage.h"
 #include "player/PlayerSpawn.h"
+#include "services/PanelRating.h"
 #include "ui/PopupManager.h"
 #include "world/EnemySpawner.h"
 #include "world/ItemController.h"
@@ -89,6 +93,11 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
     const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     ConnectPopups(popupRefs, popups);
+    engine::GameObject& endCard =
+        *popupRefs.popupList[ui::Index(ui::Popup::EndScreen)]->FindChild("Card");
+    BuildRankBoard(w, RankBoardAreaInCard(w, endCard), stats, data.rank.board,
+                   static_cast<std::int32_t>(platform::DeviceLanguage::Current()));
+    popups.panelRating = &BuildRatingPanel(w, popupCanvas, data.rank.rating.feedbackUrl);
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;
