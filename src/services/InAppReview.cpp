@@ -26,14 +26,15 @@ void InAppReview::StartRequestReview() {
 engine::Routine InAppReview::RequestReview() {
     reviewManager = std::make_unique<platform::StoreReview>(storeSettings);
     const auto request = reviewManager->RequestReviewFlow();
-    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    // The waits capture plain pointers: the operations stay alive as this routine's locals.
+    co_await engine::WaitUntil{[op = request.get()] { return op->IsDone(); }};
     if (request->Error() != platform::ReviewErrorCode::NoError || !request->GetResult()) {
         platform::OpenUrl(StoreUrl());
         co_return;
     }
     playReviewInfo = request->GetResult();
     const auto launch = reviewManager->LaunchReviewFlow(*playReviewInfo);
-    co_await engine::WaitUntil{[launch] { return launch->IsDone(); }};
+    co_await engine::WaitUntil{[op = launch.get()] { return op->IsDone(); }};
     playReviewInfo.reset();
     if (launch->Error() != platform::ReviewErrorCode::NoError) platform::OpenUrl(StoreUrl());
 }

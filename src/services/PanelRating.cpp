@@ -13,7 +13,6 @@
 #include "platform/StoreReview.h"
 #include "services/InAppReview.h"
 #include "ui/Feedback.h"
-#include "ui/PopupManager.h"
 
 namespace services {
 
@@ -58,7 +57,7 @@ void PanelRating::SetStar(std::size_t index, const std::string& picture) const {
 
 void PanelRating::Start() {
     gameManager = core::GameManager::Instance;
-    popupManager = dynamic_cast<ui::PopupManager*>(core::PopupState::Instance);
+    popupManager = core::PopupState::Instance;
     for (std::size_t i = 0; i < _btnArray.size(); ++i)
         Bind(_btnArray[i], [this, i] { ChooseStar(static_cast<std::int32_t>(i)); });
     Bind(_btnRate, [this] {

@@ -23,10 +23,8 @@ class GameObject;
 }  // namespace engine
 namespace core {
 class GameManager;
-}
-namespace ui {
-class PopupManager;
-}
+class PopupState;
+}  // namespace core
 
 namespace services {
 
@@ -54,8 +52,10 @@ class PanelRating final : public engine::Component, public core::RatingPrompt {
     engine::Button* _btnGiveFeedback = nullptr;
 
     core::GameManager* gameManager = nullptr;  // GameManager::Instance when the panel starts
-    ui::PopupManager* popupManager = nullptr;  // the popup controller when the panel starts
-    std::int32_t _rateCount = 0;               // the chosen star: 0 first .. 4 fifth
+    /// The popup controller (core::PopupState::Instance) when the panel starts; its
+    /// isReplay decides the way out.
+    core::PopupState* popupManager = nullptr;
+    std::int32_t _rateCount = 0;  // the chosen star: 0 first .. 4 fifth
 
     /// Where Give feedback sends the player (opened with the system's handler); empty:
     /// nowhere.
