@@ -16,6 +16,7 @@
 #include "app/GameQa.h"
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
+#include "app/RankQa.h"
 #include "app/Scenes.h"
 #include "app/StartupQa.h"
 #include "app/StartupServices.h"
@@ -35,6 +36,7 @@
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
 #include "services/Bootstrapper3rd.h"
+#include "services/InAppReview.h"
 
 namespace app {
 
@@ -147,6 +149,7 @@ int App::Start() {
     if (options_.control) StartControl();
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
+    services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
@@ -225,6 +228,7 @@ void App::StartControl() {
     RegisterGameQa(hooks, *p.world, p.data);
     RegisterStartupQa(hooks, *p.world);
     RegisterRunFlowQa(hooks, *p.world);
+    RegisterRankQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -9,6 +9,7 @@
 #include "app/AdsData.h"
 #include "app/DataReader.h"
 #include "app/WheelData.h"
+#include "app/RankData.h"
 
 namespace app {
 
@@ -86,6 +87,7 @@ GameData LoadGameData(const std::string& path) {
     ReadItems(r, d.items);
     ReadSpawner(r, d.spawner);
     ReadWheel(r, d);
+    ReadRankData(r, d.rank);
     return d;
 }
 

@@ -7,6 +7,7 @@
 #include "app/ServicesData.h"
 #include "app/ItemData.h"
 #include "app/SpawnData.h"
+#include "app/RankData.h"
 #include "core/Records.h"
 #include "engine/Math.h"
 #include "services/AdsSettings.h"
@@ -60,6 +61,7 @@ struct GameData {
     services::AdsSettings ads;  // the ad service's keys and the house-ad network
     SpawnerData spawner;
     WheelData wheel;
+    RankData rank;                     // the rank board and the rating prompt
 };
 
 /// Reads and validates the file; throws DataError naming the file and the field.

@@ -10,6 +10,7 @@
 #include "app/art/BackgroundArt.h"
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
+#include "app/art/FlagArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/ItemArt.h"
 #include "engine/GameObject.h"
@@ -109,6 +110,7 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineBackgroundArt();
     DefineStartupArt();
     DefineAdArt();
+    DefineFlagArt();
     world.scenes().Register(kLoadingScene, [&data](World& w) { BuildLoadingScene(w, data); });
     world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });

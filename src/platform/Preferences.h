@@ -45,6 +45,8 @@ class Preferences {
     [[nodiscard]] bool HasUnsavedChanges() const { return dirty_; }
 
     [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
+    /// Every key with its value (saved or not), as the file holds them (QA).
+    [[nodiscard]] const nlohmann::json& values() const { return values_; }
 
   private:
     void WarnOnce(std::string_view key, std::string_view type) const;

@@ -51,6 +51,8 @@ class SaveStore {
     void DeleteKey(std::string_view key);
 
     [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
+    /// Every key with its typed entry ({"int": 12}, ...), as the file holds them (QA).
+    [[nodiscard]] const nlohmann::json& entries() const { return entries_; }
 
   private:
     // The entry's payload when it holds `type`; warns (once per key) when it does not.

@@ -12,6 +12,8 @@
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/RunFlowPopupBuilder.h"
 #include "app/scene/WorldBuilder.h"
+#include "app/scene/RankBoardBuilder.h"
+#include "app/scene/RatingBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -21,8 +23,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/DeviceLanguage.h"
 #include "player/PlayerSpawn.h"
+#include "services/PanelRating.h"
 #include "ui/PopupManager.h"
+#include "ui/Rank.h"
 #include "world/EnemySpawner.h"
 #include "world/ItemController.h"
 
@@ -90,6 +95,11 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     ConnectRunFlow(runFlow, popups);
     // The event chain restarts the director's routines, so it must come before the bands.
     popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };
+    const RankBoardRefs rankBoard =
+        BuildRankBoard(w, *popupRefs.rankBoardArea, stats, data.rank.board,
+                       static_cast<std::int32_t>(platform::DeviceLanguage::Current()));
+    rankBoard.rank->btnNext = popupRefs.NextButton;
+    popups.panelRating = &BuildRatingPanel(w, popupCanvas, data.rank.rating.feedbackUrl);
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;

@@ -1,0 +1,186 @@
+#include "app/scene/RatingBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/art/UiSkinArt.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/PanelRating.h"
+
+// Layout numbers are reference pixels; inside the card they place an element's centre
+// relative to the card's top centre, as the other popups do.
+namespace app {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+const Color kInk = Color::Hex(0x2b1d1a);
+const Color kBodyInk = Color::Hex(0x5b3b26);
+const Color kDeclineGrey = Color::Hex(0x9a939e);
+const Color kDim = Color::Hex(0x1a1020, 0.62f);
+const Color kSpotFill = Color::Hex(0xfbe9c8);
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 0.f};
+constexpr Vec2 kCardSize{880.f, 860.f};
+constexpr float kRibbonHeight = 150.f, kRibbonRise = 40.f, kRibbonOverhang = 50.f;
+constexpr float kRibbonTextLift = 14.f;
+// The panel skin's shadow margins (as the other popups' cards use them).
+constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
+constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
+constexpr float kButtonLift = 8.f;
+constexpr int kTitleFont = 68, kBodyFont = 46, kButtonFont = 60;
+constexpr float kStarSize = 136.f, kStarPitch = 150.f, kStarsY = 330.f;
+
+GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                Vec2 size) {
+    GameObject& o = w.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.Place(anchor, offset, size);
+    rect.pivot = kCentre;
+    return o;
+}
+
+engine::Image& Picture(GameObject& o, const std::string& picture) {
+    auto& image = o.AddComponent<engine::Image>();
+    image.picture = picture;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
+                    Vec2 offset, Vec2 size, int font, Color color) {
+    auto& label = Box(w, parent, name, kTop, offset, size).AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = font;
+    label.color = color;
+    return label;
+}
+
+engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
+                        const std::string& text, Vec2 anchor, Vec2 offset, Vec2 size, int font) {
+    auto& label = Box(w, parent, name, anchor, offset, size).AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = font;
+    label.outlineColor = kInk;
+    label.outlineWidth = std::max(3, font / 12);
+    return label;
+}
+
+GameObject& Card(World& w, GameObject& root, const std::string& title) {
+    GameObject& card = Box(w, root, "Card", kCentre, {}, kCardSize);
+    const float margin =
+        (2.f * kPanelShadowShare * kCardSize.x + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
+    const Vec2 frame{kCardSize.x + 2.f * margin,
+                     kCardSize.y + (kPanelTopShare + kPanelBottomShare) * margin};
+    Picture(Box(w, card, "Frame", kCentre,
+                {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame),
+            UiSkinName(UiSkin::Panel, static_cast<int>(frame.x), static_cast<int>(frame.y)));
+    const float ribbonWidth = kCardSize.x + 2.f * kRibbonOverhang;
+    GameObject& ribbon = Box(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
+                             {ribbonWidth, kRibbonHeight});
+    Picture(ribbon, UiSkinName(UiSkin::TitleRibbon, static_cast<int>(ribbonWidth),
+                               static_cast<int>(kRibbonHeight)));
+    BoldLabel(w, ribbon, "Title", title, kCentre, {0.f, -kRibbonTextLift},
+              {ribbonWidth * 0.7f, kRibbonHeight * 0.6f}, kTitleFont);
+    return card;
+}
+
+engine::Button& PillButton(World& w, GameObject& parent, const std::string& name,
+                           const std::string& text, UiSkin skin, Vec2 offset, Vec2 size) {
+    GameObject& o = Box(w, parent, name, kTop, offset, size);
+    o.AddComponent<engine::Image>().picture =
+        UiSkinName(skin, static_cast<int>(size.x), static_cast<int>(size.y));
+    auto& button = o.AddComponent<engine::Button>();
+    BoldLabel(w, o, "Label", text, kCentre, {0.f, -kButtonLift},
+              {size.x - size.y * 0.5f, size.y * 0.62f}, kButtonFont);
+    return button;
+}
+
+engine::Button& TextButton(World& w, GameObject& parent, const std::string& name,
+                           const std::string& text, Vec2 offset) {
+    constexpr Vec2 kSize{360.f, 100.f};
+    GameObject& o = Box(w, parent, name, kTop, offset, kSize);
+    // An invisible backing makes the whole box pressable, not only the letters.
+    o.AddComponent<engine::Image>().color = Color::Clear();
+    auto& button = o.AddComponent<engine::Button>();
+    Label(w, o, "Label", text, {0.f, kSize.y * 0.5f}, kSize, kBodyFont, kDeclineGrey);
+    return button;
+}
+
+GameObject& Group(World& w, GameObject& card, const char* name) {
+    GameObject& group = w.CreateObject(name, &card);
+    group.AddComponent<engine::RectTransform>().StretchToParent();
+    return group;
+}
+
+void BuildStep1(World& w, GameObject& card, services::PanelRating& panel) {
+    GameObject& step = Group(w, card, "Step1");
+    panel._step1 = &step;
+    Label(w, step, "Question", "How much fun was your run?", {0.f, 170.f}, {780.f, 70.f}, kBodyFont,
+          kBodyInk);
+    auto& spot = Box(w, step, "StarSpot", kTop, {0.f, kStarsY}, {800.f, 190.f})
+                     .AddComponent<engine::Image>();
+    spot.color = kSpotFill;
+    spot.cornerRadius = 95.f;
+    spot.raycastTarget = false;
+    for (int i = 0; i < services::PanelRating::kStarCount; ++i) {
+        const float x = (static_cast<float>(i) - 2.f) * kStarPitch;
+        GameObject& star = Box(w, step, "Star" + std::to_string(i + 1), kTop, {x, kStarsY},
+                               {kStarSize, kStarSize});
+        auto& image = star.AddComponent<engine::Image>();
+        image.picture = panel._silverStar;
+        image.preserveAspect = true;
+        panel._btnArray.push_back(&star.AddComponent<engine::Button>());
+    }
+    Label(w, step, "Hint", "Tap a star to rate us!", {0.f, 470.f}, {780.f, 60.f}, 38, kBodyInk);
+    panel._btnRate =
+        &PillButton(w, step, "Rate", "Rate", UiSkin::ButtonGreen, {0.f, 600.f}, {540.f, 160.f});
+    panel._btnLater = &TextButton(w, step, "Later", "Later", {-200.f, 760.f});
+    panel._btnNever = &TextButton(w, step, "Never", "Never", {200.f, 760.f});
+}
+
+void BuildStep2(World& w, GameObject& card, services::PanelRating& panel) {
+    GameObject& step = Group(w, card, "Step2");
+    panel._step2 = &step;
+    auto& spot =
+        Box(w, step, "IconSpot", kTop, {0.f, 280.f}, {220.f, 220.f}).AddComponent<engine::Image>();
+    spot.color = kSpotFill;
+    spot.cornerRadius = 110.f;
+    spot.raycastTarget = false;
+    Picture(Box(w, step, "Icon", kTop, {0.f, 280.f}, {170.f, 170.f}), "dino_0").preserveAspect =
+        true;
+    Label(w, step, "Thanks", "Thanks! How can we make it more fun?", {0.f, 470.f}, {760.f, 130.f},
+          kBodyFont, kBodyInk);
+    panel._btnGiveFeedback = &PillButton(w, step, "GiveFeedback", "Give feedback",
+                                         UiSkin::ButtonOrange, {0.f, 640.f}, {600.f, 160.f});
+    panel._btnNoThanks = &TextButton(w, step, "NoThanks", "No thanks", {0.f, 790.f});
+    step.SetActive(false);
+}
+}  // namespace
+
+services::PanelRating& BuildRatingPanel(World& world, GameObject& canvas,
+                                        const std::string& feedbackUrl) {
+    GameObject& root = world.CreateObject("PanelRating", &canvas, false);
+    root.AddComponent<engine::RectTransform>().StretchToParent();
+    root.AddComponent<engine::Image>().color = kDim;  // dims the end screen, takes the pointer
+    auto& panel = root.AddComponent<services::PanelRating>();
+    panel._goldStar = "icon_star";
+    panel._silverStar = "icon_star_empty";
+    panel.feedbackUrl = feedbackUrl;
+    GameObject& card = Card(world, root, "Rate Us");
+    BuildStep1(world, card, panel);
+    BuildStep2(world, card, panel);
+    panel.RegisterOperations();
+    return panel;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "ui/Utils.h"
+
+namespace ui {
+
+// clang-format off
+const std::array<std::string_view, Utils::kNameCount> Utils::NAMES{
+    "JACK", "OLIVER", "ZORVIN", "CHARLIE", "HARRIS", "LEWIS", "LEO", "TELKA",
+    "ALFIE", "RORY", "ALEXANDER", "MAX", "LOGAN", "LUCAS", "HARRY", "THEO",
+    "THOMAS", "BRODIE", "ARCHIE", "JACOB", "FINLAY", "FINN", "DANIEL", "JOSHUA",
+    "OSCAR", "ARTHUR", "HUNTER", "ETHAN", "MASON", "HARRISON", "FREDDIE", "OLLIE",
+    "ADAM", "WILLIAM", "JAXON", "AARON", "CAMERON", "LIAM", "GEORGE", "JAMIE",
+    "CALLUM", "MATTHEW", "MUHAMMAD", "CALEB", "NATHAN", "TOMMY", "CARTER", "BLAKE",
+    "ANDREW", "LUKE", "JUDE", "ANGUS", "RILEY", "LUCA", "SAMUEL", "JOSEPH",
+    "DAVID", "ISAAC", "RYAN", "HAMISH", "SONNY", "ARLO", "ARRAN", "COLE",
+    "ROBERT", "BLAIR", "DYLAN", "LOUIE", "RUARIDH", "CONNOR", "BENJAMIN", "KAI",
+    "MICHAEL", "JACKSON", "LEON", "COOPER", "LOUIS", "THEODORE", "FRASER", "OWEN",
+    "REUBEN", "JOHN", "CARSON", "INNES", "ELIJAH", "MURRAY", "GRAYSON", "AIDEN",
+    "AIDAN", "CODY", "ELLIOT", "BEN", "HENRY", "SAM", "ALEX", "ELLIS",
+    "GABRIEL", "JAX", "CALLAN", "RUAIRIDH", "FRANKIE", "LACHLAN", "ROMAN", "BRODY",
+    "JOSH", "SEBASTIAN", "STRUAN", "EVAN", "KYLE", "MYLES", "CALUM", "LOCHLAN",
+    "JAYDEN", "LYLE", "ROBBIE", "CALVIN", "COREY", "JAXSON", "CHRISTOPHER", "TEDDY",
+    "ELI", "MARCUS", "PARKER", "TYLER", "EUAN", "HUDSON", "JOEY", "AUSTIN",
+    "ZAC", "DOMINIC", "KAYDEN", "ZACK", "HARVEY", "ROWAN", "HUGO", "EDWARD",
+    "FERGUS", "FINLEY", "PATRICK", "CILLIAN", "CONOR", "OLIVIA", "EMILY", "ISLA",
+    "SOPHIE", "ELLA", "AVA", "AMELIA", "GRACE", "FREYA", "CHARLOTTE", "JESSICA",
+    "LUCY", "ELLIE", "SOPHIA", "ARIA", "LILY", "HARPER", "MIA", "ROSIE",
+    "MILLIE", "EVIE", "EILIDH", "RUBY", "WILLOW", "ANNA", "MAISIE", "HANNAH",
+    "EVA", "CHLOE", "MILA", "ORLA", "ISABELLA", "IVY", "EMMA", "GEORGIA",
+    "POPPY", "ROBYN", "DAISY", "ZARA", "GRACIE", "HOLLY", "SKYE", "ESME",
+    "SOFIA", "ERIN", "HALLIE", "MOLLY", "AYLA", "EMILIA", "LAYLA", "KATIE",
+    "SIENNA", "NIAMH", "ALICE", "AMBER", "BONNIE", "MAYA", "ZOE", "ADA",
+    "HOLLIE", "BELLA", "LUNA", "THEA", "ROSE", "ABIGAIL", "SUMMER", "CALLIE",
+    "HOPE", "LEXI", "IONA", "ELSIE", "LEAH", "SCARLETT", "JULIA", "VIOLET",
+    "MYLA", "HARLEY", "EVE", "IMOGEN", "ELIZABETH", "CORA", "FLORENCE", "GEORGIE",
+    "LILLY", "MATILDA", "MIRREN", "PHOEBE", "ROWAN", "LOLA", "AURORA", "EVELYN",
+    "BROOKE", "CLARA", "LUCIE", "SADIE", "CARA", "DARCY", "NOVA", "PENELOPE",
+    "ABBIE", "AILA", "AILSA", "AOIFE", "LOTTIE", "LYLA", "MARIA", "ALBA",
+    "ARYA", "EDEN", "LUCIA", "PENNY", "REMI", "FLORA", "HEIDI", "MOLLIE",
+    "SARAH",
+};
+// clang-format on
+
+}  // namespace ui
