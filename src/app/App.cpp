@@ -14,6 +14,7 @@
 #include "app/DataReader.h"
 #include "app/GameQa.h"
 #include "app/LineReader.h"
+#include "app/MenuQa.h"
 #include "app/Scenes.h"
 #include "engine/AppLifecycle.h"
 #include "engine/DateTime.h"
@@ -140,7 +141,7 @@ int App::Start() {
     if (options_.control) StartControl();
     services::CreateLocalServices(world, p.data.rewardedAdsAvailable, p.data.rewardedAdSeconds);
     RegisterScenes(world, p.data);
-    world.scenes().Build(kFirstScene);
+    world.scenes().Build(options_.scene.value_or(kFirstScene));
     engine::log::Info("App: started, data folder " + p.dataDir);
     return 0;
 }
@@ -207,6 +208,7 @@ void App::StartControl() {
         engine::QaHooks::Record("log", {{"level", engine::log::LevelName(level)}, {"text", line}});
     });
     RegisterGameQa(hooks, *p.world, p.data);
+    RegisterMenuQa(hooks);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -11,6 +11,7 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 constexpr long long kMaxFrames = 1'000'000'000LL;
+constexpr int kLastScene = 2;
 
 struct Parser {
     CLI::App cli{"Chomp Arena: steer your dinosaur, eat the smaller ones, grow, survive.",
@@ -19,6 +20,7 @@ struct Parser {
     std::string window;
     long long frames = -1;
     bool version = false;
+    int scene = -1;
 
     Parser() {
         cli.set_help_flag("-h,--help", "Print this help and exit");
@@ -38,6 +40,8 @@ struct Parser {
         cli.add_option("--game-data", o.gameData, "The game data file (JSON)");
         cli.add_option("--remote-config", o.remoteConfig,
                        "Address of the remote configuration (http:// or file://)");
+        cli.add_option("--scene", scene, "Open on scene N (0 loading, 1 menu, 2 game)")
+            ->check(CLI::Range(0, kLastScene));
         cli.add_flag("--version", version, "Print the version and exit");
     }
 };
@@ -75,6 +79,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o = p.o;
     o.seedGiven = p.cli.count("--seed") > 0;
     if (p.frames >= 0) o.frames = p.frames;
+    if (p.scene >= 0) o.scene = p.scene;
     if (!p.window.empty() && !ParseWindow(p.window, o))
         return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
     if (!o.now.empty() && !engine::DateTime::ParseIso(o.now))

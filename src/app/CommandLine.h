@@ -21,6 +21,7 @@ struct Options {
     bool fullscreen = false;
     std::string gameData;      // empty: the data file installed with the game
     std::string remoteConfig;  // reserved for the remote configuration service
+    std::optional<int> scene;  // build index to open on; empty: the app's first scene
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

@@ -4,10 +4,12 @@
 #include "app/SceneFlow.h"
 #include "app/art/ArenaArt.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/MenuScene.h"
 #include "app/art/BackgroundArt.h"
 #include "app/art/DinoArt.h"
 #include "app/art/EffectArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/MenuArt.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -28,9 +30,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr float kBackgroundPixelsTall = 1920.f;
-constexpr float kPixelsPerUnit = 100.f;
-constexpr int kBackgroundOrder = -100;
 const Color kInk = Color::Hex(0x2b1d1a);
 
 GameObject& MakeCamera(World& w, float size, Color background) {
@@ -39,15 +38,6 @@ GameObject& MakeCamera(World& w, float size, Color background) {
     camera.orthographicSize = size;
     camera.background = background;
     return cam;
-}
-
-void MakeBackground(World& w, float cameraSize, const char* picture) {
-    GameObject& bg = w.CreateObject("Background");
-    const float scale = 2.f * cameraSize / (kBackgroundPixelsTall / kPixelsPerUnit);
-    bg.transform().localScale = {scale, scale};
-    auto& sprite = bg.AddComponent<engine::SpriteRenderer>();
-    sprite.picture = picture;
-    sprite.sortingOrder = kBackgroundOrder;
 }
 
 GameObject& MakeCanvas(World& w, const char* name) {
@@ -75,16 +65,6 @@ engine::Text& MakeText(World& w, GameObject& parent, const char* name, const cha
     return label;
 }
 
-void MakeButton(World& w, GameObject& parent, const char* name, const char* operation,
-                const char* label, Vec2 anchor, Vec2 offset, Vec2 size) {
-    GameObject& o = MakeBox(w, parent, name, anchor, offset, size);
-    auto& image = o.AddComponent<engine::Image>();
-    image.color = Color::Hex(0x4cb944);
-    image.cornerRadius = size.y * 0.5f;
-    o.AddComponent<engine::Button>().operation = operation;
-    MakeText(w, o, "Label", label, {0.5f, 0.5f}, {}, size, static_cast<int>(size.y * 0.45f));
-}
-
 void BuildLoading(World& w) {
     MakeCamera(w, 5.f, Color::Hex(0x3f7a3a));
     GameObject& canvas = MakeCanvas(w, "LoadingCanvas");
@@ -103,15 +83,6 @@ void BuildLoading(World& w) {
     canvas.AddComponent<SceneFlow>();
 }
 
-void BuildMenu(World& w, const GameData& data) {
-    MakeCamera(w, data.arena.cameraSize, Color::Hex(0x7fbf6a));
-    MakeBackground(w, data.arena.cameraSize, "bg_meadow");
-    GameObject& canvas = MakeCanvas(w, "MenuCanvas");
-    canvas.AddComponent<SceneFlow>();
-    MakeText(w, canvas, "Title", "Chomp Arena", {0.5f, 0.25f}, {}, {960, 240}, 130);
-    MakeButton(w, canvas, "Play", "SceneFlow.Play", "PLAY", {0.5f, 0.7f}, {}, {520, 170});
-}
-
 }  // namespace
 
 void RegisterScenes(World& world, const GameData& data) {
@@ -120,8 +91,9 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineEffectArt();
     DefineIconArt();
     DefineBackgroundArt();
+    DefineMenuArt();
     world.scenes().Register(kLoadingScene, [](World& w) { BuildLoading(w); });
-    world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenu(w, data); });
+    world.scenes().Register(kMenuScene, [&data](World& w) { BuildMenuScene(w, data); });
     world.scenes().Register(kGameScene, [&data](World& w) { BuildGameScene(w, data); });
 }
 

@@ -11,8 +11,8 @@ struct GameData;
 inline constexpr int kLoadingScene = 0;
 inline constexpr int kMenuScene = 1;
 inline constexpr int kGameScene = 2;
-/// The app opens on the arena until the loading scene and the menu have their content.
-inline constexpr int kFirstScene = kGameScene;
+/// The app opens on the menu until the loading scene has its content.
+inline constexpr int kFirstScene = kMenuScene;
 
 void RegisterScenes(engine::World& world, const GameData& data);
 

@@ -9,6 +9,7 @@
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/SettingsBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -89,6 +90,9 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& popupCanvas = MakeCanvas(w, "Popups", kPopupSortOrder);
     const PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     ConnectPopups(popupRefs, popups);
+    popups.settingController =
+        BuildGameSettings(w, *popupRefs.popupList[ui::Index(ui::Popup::Extra)], *hud.root,
+                          *popupRefs.popupList[ui::Index(ui::Popup::Pause)]);
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;
