@@ -36,7 +36,7 @@ const Color kRowFill = Color::Hex(0xf6e2bb);
 
 constexpr Vec2 kScreen{1080.f, 1920.f};
 constexpr float kCardWidth = 820.f;
-constexpr float kCardHeightWithHome = 1000.f;
+constexpr float kCardHeightWithHome = 950.f;
 constexpr float kCardHeight = 730.f;
 constexpr float kSlideSeconds = 0.35f;
 
@@ -53,7 +53,7 @@ constexpr float kToggleX = 110.f;  // from the row's left edge
 constexpr int kRowFont = 58;
 
 constexpr Vec2 kHomeSize{520.f, 160.f};
-constexpr float kHomeY = 850.f;
+constexpr float kHomeY = 805.f;
 constexpr int kButtonFont = 60;
 constexpr float kButtonLift = 8.f;  // the pill's face sits above its darker lip
 constexpr float kIconShare = 0.62f;
