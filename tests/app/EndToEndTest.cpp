@@ -61,7 +61,7 @@ class EndToEnd : public ::testing::Test {
     std::vector<nlohmann::json> Session(const std::vector<nlohmann::json>& commands) const {
         std::string input;
         for (const auto& c : commands) input += c.dump() + "\n";
-        const Outcome r = Launch("--control --seed 5", input);
+        const Outcome r = Launch("--control --seed 5 --scene 2", input);
         EXPECT_EQ(r.status, 0) << r.err;
         return Lines(r.out);
     }
@@ -114,7 +114,7 @@ TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
         "\n"
         R"({"cmd":"quit"})"
         "\n";
-    const Outcome r = Launch("--control --seed 1", input);
+    const Outcome r = Launch("--control --seed 1 --scene 2", input);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 8u) << r.out;
@@ -152,6 +152,29 @@ TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
 }
 
 using nlohmann::json;
+
+TEST_F(EndToEnd, TheAppOpensOnTheMenuAndItsStartButtonBeginsARun) {
+    const std::string input = R"({"cmd":"step","frames":10})"
+                              "\n"
+                              R"({"cmd":"state"})"
+                              "\n"
+                              R"({"cmd":"tap","target":"StartButton"})"
+                              "\n"
+                              R"({"cmd":"step","frames":2})"
+                              "\n"
+                              R"({"cmd":"state"})"
+                              "\n";
+    const Outcome r = Launch("--control --seed 2", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    const json& menu = lines[1];
+    EXPECT_EQ(menu.at("scene"), 1);
+    EXPECT_TRUE(menu.at("music").is_number()) << "the playlist plays on the menu";
+    EXPECT_EQ(menu.at("settings"),
+              (json{{"soundMuted", false}, {"musicMuted", false}, {"hapticsEnabled", true}}));
+    EXPECT_EQ(lines[4].at("scene"), 2);
+}
 
 json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
 json Cmd(const char* name) { return {{"cmd", name}}; }

@@ -371,7 +371,7 @@ PopupRefs BuildPopups(World& world, GameObject& canvas, core::PlayerStatsSO& sta
                "Grow 10 levels for 10 seconds!");
     BuildResume(world, root(Popup::Resume, "Resume"), refs);
     BuildChooseMode(world, root(Popup::ChooseMode, "ChooseMode"));
-    root(Popup::Extra, "Extra");  // the settings panel (SettingsBuilder) fills it
+    BuildFrame(world, root(Popup::Extra, "Extra"), "Extra", "icon_gear", "More to come!");
     return refs;
 }
 

@@ -90,7 +90,7 @@ engine::Text& BoldLabel(GameObject& o, const std::string& text, int fontSize) {
 
 /// A cream card with the title ribbon across its top edge.
 GameObject& Card(World& w, GameObject& root, Vec2 size) {
-    GameObject& card = Box(w, root, "SettingsPanel", kScreen * 0.5f, size);
+    GameObject& card = Box(w, root, "Card", kScreen * 0.5f, size);
     const float shortSide = std::min(size.x, size.y);
     const float margin =
         (2.f * kPanelShadowShare * shortSide + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
@@ -215,7 +215,9 @@ engine::Button& BuildSettingsGear(World& w, GameObject& parent, const std::strin
 
 ui::SettingController* BuildGameSettings(World& w, GameObject& extraPopup, GameObject& hudRoot,
                                          GameObject& pausePopup) {
-    // The popup's own dim would not fade with the slide; the panel brings its own.
+    // The popup table's placeholder card makes way, and the popup's own dim, which would
+    // not fade with the slide, goes clear: the panel brings its own.
+    if (GameObject* placeholder = extraPopup.FindChild("Card")) w.Destroy(*placeholder);
     if (auto* image = extraPopup.GetComponent<engine::Image>()) image->color.a = 0.f;
     const SettingsRefs refs = BuildSettingsPanel(w, extraPopup, true);
 
