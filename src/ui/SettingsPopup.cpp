@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Operations.h"
 #include "engine/World.h"
+#include "ui/PopupManager.h"
 #include "ui/SettingController.h"
 
 namespace ui {
@@ -27,10 +28,20 @@ void SettingsPopup::Show() {
     if (settings) settings->OpenSetting();
 }
 
+bool SettingsPopup::OtherPopupShowing() const {
+    const auto* manager = dynamic_cast<const PopupManager*>(core::PopupState::Instance);
+    if (!manager) return false;
+    for (const engine::GameObject* panel : manager->popupList)
+        if (panel && panel != panelRoot && panel->activeInHierarchy()) return true;
+    return false;
+}
+
 void SettingsPopup::Closed() {
     if (panelRoot) panelRoot->SetActive(false);
     if (!froze_) return;
     froze_ = false;
+    // A popup that came up meanwhile holds the freeze now.
+    if (OtherPopupShowing()) return;
     if (core::PopupState* popups = core::PopupState::Instance) {
         popups->isPopupShow = false;
         popups->time = core::PopupState::timeDefault;

@@ -2,7 +2,8 @@
 // The settings panel as a popup of the run (panel 12 of the popup table): the HUD's gear
 // shows it and opens the panel; when the panel has slid shut it hides itself again. Opened
 // during play it freezes the game like any popup (and restarts the idle countdown when it
-// closes); opened over another popup (the pause) it leaves that popup's freeze alone.
+// closes); opened over another popup (the pause), or closed under one that came up
+// meanwhile, it leaves that popup's freeze alone.
 // Operation "SettingsPopup.Show" for the gears.
 #include "engine/Component.h"
 
@@ -28,6 +29,8 @@ class SettingsPopup final : public engine::Component {
     [[nodiscard]] bool frozeGame() const { return froze_; }
 
   private:
+    [[nodiscard]] bool OtherPopupShowing() const;
+
     bool froze_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PopupManager.h"
 #include "ui/SettingController.h"
 #include "ui/SettingPanelSlide.h"
 #include "ui/SettingsPopup.h"
@@ -96,6 +97,24 @@ TEST_F(SettingsPopupTest, OpenedOverThePauseItLeavesThePauseFrozen) {
     EXPECT_TRUE(popups->isPopupShow);
     EXPECT_TRUE(popups->isPause);
     EXPECT_EQ(popups->time, kInfinity);
+    EXPECT_EQ(world.timeScale(), 0.f);
+}
+
+TEST_F(SettingsPopupTest, ClosingUnderAPopupThatCameUpMeanwhileKeepsThatPopupFrozen) {
+    // The run's controller, as a table of panels only (left asleep: no checks run).
+    auto& manager = world.CreateObject("PopupManager", nullptr, false).AddComponent<PopupManager>();
+    core::PopupState::Instance = &manager;
+    manager.isPopupShow = false;
+    engine::GameObject& breakthrough = world.CreateObject("Popup1_Breakthrough", nullptr, false);
+    manager.popupList[1] = &breakthrough;
+    manager.popupList[12] = root;
+    popup->Show();
+    RunRealSeconds(1.f);
+    breakthrough.SetActive(true);
+    settings->OpenSetting();
+    RunRealSeconds(1.f);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_TRUE(manager.isPopupShow);
     EXPECT_EQ(world.timeScale(), 0.f);
 }
 
