@@ -17,6 +17,7 @@
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/RankQa.h"
+#include "app/MenuQa.h"
 #include "app/Scenes.h"
 #include "app/StartupQa.h"
 #include "app/StartupServices.h"
@@ -229,6 +230,7 @@ void App::StartControl() {
     RegisterStartupQa(hooks, *p.world);
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
+    RegisterMenuQa(hooks);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
 }
 

@@ -11,6 +11,7 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 constexpr long long kMaxFrames = 1'000'000'000LL;
+constexpr int kLastScene = 2;
 
 struct Parser {
     CLI::App cli{"Chomp Arena: steer your dinosaur, eat the smaller ones, grow, survive.",
@@ -39,9 +40,9 @@ struct Parser {
         cli.add_option("--game-data", o.gameData, "The game data file (JSON)");
         cli.add_option("--remote-config", o.remoteConfig,
                        "Address of the remote configuration (http:// or file://)");
+        cli.add_option("--scene", scene, "Open on scene N (0 loading, 1 menu, 2 game)")
+            ->check(CLI::Range(0, kLastScene));
         cli.add_flag("--version", version, "Print the version and exit");
-        cli.add_option("--scene", scene, "Open this scene first (0 loading, 1 menu, 2 game)")
-            ->check(CLI::Range(0, 2));
         auto* offline = cli.add_flag("--offline", o.offline, "Play as if the device had no network");
         cli.add_flag("--online", o.online, "Play as if the device had a network")
             ->excludes(offline);

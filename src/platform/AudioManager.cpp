@@ -92,6 +92,7 @@ void AudioManager::PlayClip(std::size_t index) {
         return;
     }
     clipEnd_ = now_ + ClipLength(index);
+    clip_ = index;
     if (device_) device_->PlayClip(index);
     Report(kClipNames[index]);
 }
@@ -103,6 +104,11 @@ void AudioManager::StopClip() {
 
 bool AudioManager::IsClipPlaying() const {
     return now_ < clipEnd_;
+}
+
+std::optional<std::size_t> AudioManager::CurrentClip() const {
+    if (!IsClipPlaying()) return std::nullopt;
+    return clip_;
 }
 
 double AudioManager::ClipLength(std::size_t index) const {

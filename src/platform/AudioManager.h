@@ -71,6 +71,8 @@ class AudioManager {
     void PlayClip(std::size_t index);
     void StopClip();
     [[nodiscard]] bool IsClipPlaying() const;
+    /// The clip playing now, if any.
+    [[nodiscard]] std::optional<std::size_t> CurrentClip() const;
     [[nodiscard]] double ClipLength(std::size_t index) const;
 
     /// Volumes 0..100; values outside are clamped.
@@ -102,6 +104,7 @@ class AudioManager {
     std::array<double, kSoundCount> soundEnds_{};  // real time the latest instance ends
     std::optional<Music> music_;
     double clipEnd_ = 0.0;
+    std::size_t clip_ = 0;  // the latest clip started
     int soundVolume_ = kMaxVolume;
     int musicVolume_ = kMaxVolume;
     bool soundMuted_ = false;

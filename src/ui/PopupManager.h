@@ -43,6 +43,7 @@ struct WheelPiece;
 namespace ui {
 
 class DeadTimePopup;
+class SettingController;
 
 class PopupManager final : public core::PopupState {
   public:
@@ -57,6 +58,7 @@ class PopupManager final : public core::PopupState {
     core::UpdateExp* updateEXP = nullptr;
     core::PlayerStatsSO* playerStats = nullptr;
     core::RatingPrompt* panelRating = nullptr;  // the end-of-run rating prompt
+    SettingController* settingController = nullptr;  // the settings panel; not used here
     /// PlayerManager::Instance when the controller is created (may be null).
     player::PlayerManager* playerManager = nullptr;
     /// The panels, by ui::Popup index; every entry must be set.

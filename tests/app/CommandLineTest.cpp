@@ -12,7 +12,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto result =
         Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--now",
                "2026-12-23T10:00:00", "--control", "--screenshot", "o.png", "--window", "540x960",
-               "--fullscreen", "--game-data", "g.json"});
+               "--fullscreen", "--game-data", "g.json", "--scene", "0"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(result));
     const auto& o = std::get<app::Options>(result);
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 960);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.gameData, "g.json");
+    EXPECT_EQ(o.scene, 0);
 }
 
 TEST(CommandLine, DefaultsWithoutOptions) {
@@ -36,6 +37,7 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.frames.has_value());
     EXPECT_FALSE(o.seedGiven);
+    EXPECT_FALSE(o.scene.has_value()) << "the app's own first scene";
 }
 
 struct BadCase {
@@ -62,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--window", "540"}, "--window"},
                       BadCase{{"--window", "0x960"}, "--window"},
                       BadCase{{"--now", "2026-12-23"}, "--now"}, BadCase{{"--seed", "x"}, "seed"},
+                      BadCase{{"--scene", "3"}, "scene"},
                       BadCase{{"stray"}, "stray"}));
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {

@@ -26,8 +26,8 @@ class EndToEnd : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("chomp-e2e-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(getpid()));  // other checkouts run the same tests
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));  // other checkouts run the same tests
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -36,10 +36,12 @@ class EndToEnd : public ::testing::Test {
     Outcome Launch(const std::string& args, const std::string& input = {}) const {
         const fs::path in = dir_ / "stdin.txt";
         std::ofstream(in) << input;
-        // Straight into the arena, with a network, whatever the machine has.
-        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --scene 2 --online --data-dir " +
-                                (dir_ / "data").string() + " " + args + " < " + in.string() +
-                                " > " + (dir_ / "out.txt").string() + " 2> " +
+        // Straight into the arena unless asked otherwise, with a network, whatever the
+        // machine has.
+        const std::string scene = args.find("--scene") == std::string::npos ? " --scene 2" : "";
+        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --online" + scene +
+                                " --data-dir " + (dir_ / "data").string() + " " + args + " < " +
+                                in.string() + " > " + (dir_ / "out.txt").string() + " 2> " +
                                 (dir_ / "err.txt").string();
         Outcome r;
         const int raw = std::system(cmd.c_str());
@@ -156,8 +158,35 @@ TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
 
 using nlohmann::json;
 
-json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
-json Cmd(const char* name) { return {{"cmd", name}}; }
+TEST_F(EndToEnd, TheAppOpensOnTheMenuAndItsStartButtonBeginsARun) {
+    const std::string input = R"({"cmd":"step","frames":10})"
+                              "\n"
+                              R"({"cmd":"state"})"
+                              "\n"
+                              R"({"cmd":"tap","target":"StartButton"})"
+                              "\n"
+                              R"({"cmd":"step","frames":2})"
+                              "\n"
+                              R"({"cmd":"state"})"
+                              "\n";
+    const Outcome r = Launch("--control --seed 2 --scene 1", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    const json& menu = lines[1];
+    EXPECT_EQ(menu.at("scene"), 1);
+    EXPECT_TRUE(menu.at("music").is_number()) << "the playlist plays on the menu";
+    EXPECT_EQ(menu.at("settings"),
+              (json{{"soundMuted", false}, {"musicMuted", false}, {"hapticsEnabled", true}}));
+    EXPECT_EQ(lines[4].at("scene"), 2);
+}
+
+json Step(int frames) {
+    return {{"cmd", "step"}, {"frames", frames}};
+}
+json Cmd(const char* name) {
+    return {{"cmd", name}};
+}
 
 /// The start of every run here: play begun without the prize wheel, the tutorial closed,
 /// then a level-0 meal under the player.
@@ -181,7 +210,8 @@ TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
     EXPECT_EQ(state.at("player").at("playerExpTotal"), 1);
     // The spawner's enemies come in from beyond the view's edges; none is where the meal was.
     for (const json& e : state.at("enemies"))
-        EXPECT_GT(std::abs(e.at("position")[0].get<double>() - 1.0), 1.0) << "the eaten enemy is gone";
+        EXPECT_GT(std::abs(e.at("position")[0].get<double>() - 1.0), 1.0)
+            << "the eaten enemy is gone";
 
     auto levelUp = OpeningWithMeal(4);  // level 0 needs 5
     levelUp.push_back(Cmd("state"));
@@ -204,11 +234,12 @@ TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
 }
 
 TEST_F(EndToEnd, GameCommandsRejectBadRequests) {
-    const auto replies = Session({Step(2),
-                                  {{"cmd", "spawn"}, {"what", "enemy"}, {"level", 40}, {"x", 0}, {"y", 0}},
-                                  {{"cmd", "set"}, {"target", "player"}, {"fields", {{"wings", 2}}}},
-                                  {{"cmd", "set"}, {"target", "Moon"}, {"fields", json::object()}},
-                                  {{"cmd", "ads"}, {"rewarded", "maybe"}}});
+    const auto replies =
+        Session({Step(2),
+                 {{"cmd", "spawn"}, {"what", "enemy"}, {"level", 40}, {"x", 0}, {"y", 0}},
+                 {{"cmd", "set"}, {"target", "player"}, {"fields", {{"wings", 2}}}},
+                 {{"cmd", "set"}, {"target", "Moon"}, {"fields", json::object()}},
+                 {{"cmd", "ads"}, {"rewarded", "maybe"}}});
     ASSERT_EQ(replies.size(), 5u);
     EXPECT_NE(replies[1].at("error").get<std::string>().find("level"), std::string::npos);
     EXPECT_NE(replies[2].at("error").get<std::string>().find("wings"), std::string::npos);

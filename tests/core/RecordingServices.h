@@ -30,7 +30,7 @@ class RecordingAds final : public AdsManager {
         rewarded.emplace_back(std::string(position));
         pendingReward = std::move(actionDone);
     }
-    void ShowBanner() override {}
+    void ShowBanner() override { ++banners; }
     void HideBanner() override {}
     void ShowMRec() override {}
     void HideMRec() override {}
@@ -39,6 +39,7 @@ class RecordingAds final : public AdsManager {
     std::vector<Interstitial> interstitials;
     std::vector<std::string> rewarded;
     std::function<void()> pendingReward;
+    int banners = 0;  // ShowBanner calls
 };
 
 class RecordingAnalytics final : public AnalyticsManager {

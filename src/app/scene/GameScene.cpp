@@ -14,6 +14,7 @@
 #include "app/scene/WorldBuilder.h"
 #include "app/scene/RankBoardBuilder.h"
 #include "app/scene/RatingBuilder.h"
+#include "app/scene/SettingsBuilder.h"
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
@@ -100,6 +101,9 @@ void BuildGameScene(engine::World& w, const GameData& data) {
                        static_cast<std::int32_t>(platform::DeviceLanguage::Current()));
     rankBoard.rank->btnNext = popupRefs.NextButton;
     popups.panelRating = &BuildRatingPanel(w, popupCanvas, data.rank.rating.feedbackUrl);
+    popups.settingController =
+        BuildGameSettings(w, *popupRefs.popupList[ui::Index(ui::Popup::Extra)], *hud.root,
+                          *popupRefs.popupList[ui::Index(ui::Popup::Pause)]);
     popups.gameManager = &game;
     popups.enemySpawner = &enemySpawner;
     popups.itemController = &items;
