@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AudioManager.h"
 #include "platform/Tweening.h"
+#include "services/BannerAdsLoader.h"
 #include "ui/Menu.h"
 #include "ui/PlayBGM.h"
 
@@ -191,6 +192,8 @@ void BuildBannerStrip(World& w, GameObject& canvas) {
     label.text = "Advertisement";
     label.fontSize = 32;
     label.color = kBannerText;
+    // The banner belongs to the menu: it goes when the menu does.
+    strip.AddComponent<services::BannerAdsLoader>();
 }
 
 void BuildMusic(World& w) {

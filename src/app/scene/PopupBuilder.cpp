@@ -227,7 +227,8 @@ void BuildBreakthrough(World& w, GameObject& root, core::PlayerStatsSO& stats,
 }
 
 void BuildPause(World& w, GameObject& root) {
-    GameObject& card = Card(w, root, "Paused", {820.f, 780.f});
+    constexpr float kCardRise = -310.f;  // the medium-rectangle ad takes the bottom
+    GameObject& card = Card(w, root, "Paused", {820.f, 780.f}, kCardRise);
     constexpr Vec2 kBar{70.f, 200.f};
     for (const float x : {-60.f, 60.f}) {
         auto& rim = Box(w, card, x < 0.f ? "PauseBarLeft" : "PauseBarRight", kTop, {x, 300.f},

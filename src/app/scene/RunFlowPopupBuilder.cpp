@@ -159,10 +159,11 @@ void BuildReward(World& w, GameObject& root, PopupRefs& refs) {
 
 ui::DeadTimePopup& BuildDead(World& w, GameObject& root, core::PlayerStatsSO& stats,
                              core::GameManager& gm, PopupRefs& refs) {
-    constexpr float kRingY = 520.f, kRing = 480.f;
+    // Compact and high on the screen: the medium-rectangle ad takes the bottom.
+    constexpr float kRingY = 440.f, kRing = 400.f, kCardRise = -236.f;
     root.AddComponent<ui::PopupDead>();
-    GameObject& card = PopupCard(w, root, "Oh No!", {880.f, 1160.f});
-    Label(w, card, "Subtitle", "Revive and keep growing?", {0.f, 165.f}, {780.f, 70.f}, kBodyFont,
+    GameObject& card = PopupCard(w, root, "Oh No!", {880.f, 960.f}, kCardRise);
+    Label(w, card, "Subtitle", "Revive and keep growing?", {0.f, 145.f}, {780.f, 70.f}, kBodyFont,
           kBodyInk);
     Disc(w, card, "RingTrough", {0.f, kRingY}, kRing - 8.f, kTrough);
     auto& ring = Picture(w, card, "TimeRing", "ring_timer", {0.f, kRingY}, {kRing, kRing});
@@ -173,13 +174,13 @@ ui::DeadTimePopup& BuildDead(World& w, GameObject& root, core::PlayerStatsSO& st
     Disc(w, card, "Spot", {0.f, kRingY}, kRing - 86.f, kSpotFill);
     auto& display = card.AddComponent<world::DeadDinoSpawn>();
     display.playerStats = &stats;
-    display.spawnList = DinoEntries(w, card, core::kLevelCount, {0.f, kRingY - 6.f}, 330.f);
+    display.spawnList = DinoEntries(w, card, core::kLevelCount, {0.f, kRingY - 6.f}, 280.f);
     auto& countdown = ring.gameObject().AddComponent<ui::DeadTimePopup>();
     countdown.gameManager = &gm;
     countdown.timeRing = &ring;
     PopupPillButton(w, card, "ReviveAdsButton", Op("ReviveAdsButton"), "Revive",
-                    UiSkin::ButtonGreen, {0.f, 910.f}, kPillSize, "icon_video");
-    refs.ReplayButton = &PopupTextButton(w, card, "ReplayButton", {}, "No thanks", {0.f, 1070.f});
+                    UiSkin::ButtonGreen, {0.f, 735.f}, kPillSize, "icon_video");
+    refs.ReplayButton = &PopupTextButton(w, card, "ReplayButton", {}, "No thanks", {0.f, 875.f});
     return countdown;
 }
 

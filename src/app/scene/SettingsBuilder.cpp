@@ -66,7 +66,7 @@ constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
 // The run's gears: under the score plate, and under the pause card.
 constexpr Vec2 kHudGearCentre{1000.f, 252.f};
 constexpr float kHudGearSide = 112.f;
-constexpr float kPauseGearBelowCard = 120.f;
+constexpr float kPauseGearBelowCard = 75.f;
 constexpr float kPauseGearSide = 150.f;
 
 [[nodiscard]] int Px(float v) {
