@@ -11,7 +11,6 @@
 #include "app/WorldQa.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "core/GameManager.h"
-#include "core/GetEnemyStats.h"
 #include "core/PopupState.h"
 #include "core/ServiceRequests.h"
 #include "core/StageController.h"

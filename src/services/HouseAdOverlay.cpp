@@ -27,7 +27,6 @@ namespace art = house_art;
 constexpr Color kBackdrop = Color::Hex(0x0b1330, 0.9f);
 constexpr Color kInk = Color::Hex(0x2b1d1a);
 constexpr Color kGold = Color::Hex(0xffc83d);
-constexpr Color kToastBack = Color::Hex(0x1b1e2b, 0.92f);
 constexpr int kOutlinePx = 7;
 
 constexpr Vec2 kTop{0.5f, 0.f};
@@ -66,9 +65,6 @@ constexpr Vec2 kMRecDino{360.f, 360.f};
 constexpr Vec2 kMRecText{700.f, 110.f};
 constexpr int kMRecFont = 54;
 constexpr Vec2 kMRecButton{380.f, 116.f};
-constexpr Vec2 kToastSize{900.f, 110.f};
-constexpr float kToastFromBottom = 260.f;
-constexpr int kToastFont = 44;
 constexpr Vec2 kWarningSize{640.f, 110.f};
 constexpr Vec2 kWarningShown{0.f, 340.f};    // below the HUD
 constexpr Vec2 kWarningHidden{0.f, -160.f};  // above the screen
@@ -154,7 +150,6 @@ HouseAdOverlay& HouseAdOverlay::Build(engine::World& world, GameObject& parent) 
     overlay.BuildBanner(world, root);
     overlay.BuildMRec(world, root);
     overlay.BuildFullScreen(world, root);
-    overlay.BuildToast(world, root);
     BuildWarning(world, root);
     root.SetActive(true);
     return overlay;
@@ -248,16 +243,6 @@ void HouseAdOverlay::BuildWarning(engine::World& w, GameObject& root) {
     warning._time = kWarningMoveSeconds;
 }
 
-void HouseAdOverlay::BuildToast(engine::World& w, GameObject& root) {
-    toast_ = &Box(w, root, "AdToast", {0.5f, 1.f}, {0.f, -kToastFromBottom}, kToastSize);
-    toast_->SetActive(false);
-    auto& back = toast_->AddComponent<engine::Image>();
-    back.color = kToastBack;
-    back.cornerRadius = kToastSize.y * 0.5f;
-    back.raycastTarget = false;
-    toastText_ = &Label(*toast_, "", kToastFont);
-}
-
 void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks callbacks) {
     if (open_ && callbacks_.onClosed) std::exchange(callbacks_.onClosed, nullptr)();
     format_ = format;
@@ -284,7 +269,6 @@ void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks call
 
 void HouseAdOverlay::Update() {
     const double now = world().realtime();
-    if (toast_->activeSelf() && now >= toastUntil_) toast_->SetActive(false);
     if (!open_) return;
     const auto elapsed = static_cast<float>(now - openedAt_);
     const bool closable = elapsed >= kCloseAfterSeconds;
@@ -338,12 +322,6 @@ void HouseAdOverlay::SetBannerVisible(bool visible) {
 
 void HouseAdOverlay::SetMRecVisible(bool visible) {
     mrec_->SetActive(visible);
-}
-
-void HouseAdOverlay::ShowToast(const std::string& message) {
-    toastText_->text = message;
-    toastUntil_ = world().realtime() + kToastSeconds;
-    toast_->SetActive(true);
 }
 
 }  // namespace services

@@ -1,9 +1,9 @@
 #pragma once
 // The house ads on screen: a canvas of its own above every other (kept across scenes)
 // with the full-screen ad card (interstitial, app-open, and rewarded with its countdown
-// and end card), the banner strip at the bottom, the medium rectangle in the centre, the
-// interstitial loop's warning and a short toast. Timings run on the real clock, so ads
-// play while the game is frozen.
+// and end card), the banner strip and the medium rectangle at the bottom, and the
+// interstitial loop's warning. Timings run on the real clock, so ads play while the game
+// is frozen.
 #include <string>
 
 #include "engine/Component.h"
@@ -53,7 +53,6 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     void PresentFullScreen(platform::AdFormat format, Callbacks callbacks) override;
     void SetBannerVisible(bool visible) override;
     void SetMRecVisible(bool visible) override;
-    void ShowToast(const std::string& message);
 
     /// Closes the card (the close button's action); a rewarded ad closed before its
     /// countdown ran out grants nothing.
@@ -68,7 +67,6 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     void BuildFullScreen(engine::World& world, engine::GameObject& root);
     void BuildBanner(engine::World& world, engine::GameObject& root);
     void BuildMRec(engine::World& world, engine::GameObject& root);
-    void BuildToast(engine::World& world, engine::GameObject& root);
     /// The loop's countdown label (AdsWarning), out of sight above the screen until needed.
     static void BuildWarning(engine::World& world, engine::GameObject& root);
     void ShowCountdown(float remaining);
@@ -77,7 +75,6 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     engine::GameObject* fullScreen_ = nullptr;
     engine::GameObject* banner_ = nullptr;
     engine::GameObject* mrec_ = nullptr;
-    engine::GameObject* toast_ = nullptr;
     engine::GameObject* closeButton_ = nullptr;
     engine::GameObject* closeTimer_ = nullptr;
     engine::GameObject* callToAction_ = nullptr;
@@ -91,14 +88,12 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     engine::Text* countdown_ = nullptr;
     engine::Text* closeTimerText_ = nullptr;
     engine::Text* ctaLabel_ = nullptr;
-    engine::Text* toastText_ = nullptr;
 
     platform::AdFormat format_ = platform::AdFormat::Interstitial;
     Callbacks callbacks_;
     bool open_ = false;
     bool granted_ = false;
     double openedAt_ = 0.0;
-    double toastUntil_ = 0.0;
 };
 
 }  // namespace services

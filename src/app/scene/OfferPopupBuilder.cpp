@@ -1,4 +1,5 @@
 #include "app/scene/OfferPopupBuilder.h"
+#include "app/scene/PopupBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -29,18 +30,11 @@ const Color kDeclineGrey = Color::Hex(0x9a939e);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0.f};
 constexpr Vec2 kCardSize{860.f, 1080.f};
-constexpr float kRibbonOverhang = 50.f;
-constexpr float kRibbonMaxWidth = 1000.f, kRibbonHeight = 150.f;
-constexpr float kRibbonRise = 40.f;
-constexpr float kRibbonTextLift = 14.f;
-constexpr int kTitleFont = 68;
 constexpr int kBodyFont = 50;
 constexpr int kHintFont = 38;
 constexpr int kButtonFont = 60;
 constexpr float kButtonLift = 8.f;
 constexpr float kIconOnButton = 96.f;
-constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
-constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
 
 // The offer's big icon: a glow, the item's bubble and its icon.
 constexpr float kIconY = 370.f;
@@ -117,30 +111,6 @@ engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
     return label;
 }
 
-/// The cream card with its shadowed frame and title ribbon, as every popup has.
-GameObject& Card(World& w, GameObject& root, const std::string& title) {
-    GameObject& card = Box(w, root, "Card", kCentre, {}, kCardSize);
-    const float margin =
-        (2.f * kPanelShadowShare * kCardSize.x + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
-    const Vec2 frame{kCardSize.x + 2.f * margin,
-                     kCardSize.y + (kPanelTopShare + kPanelBottomShare) * margin};
-    auto& back = Box(w, card, "Frame", kCentre,
-                     {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame)
-                     .AddComponent<engine::Image>();
-    back.picture = UiSkinName(UiSkin::Panel, static_cast<int>(frame.x), static_cast<int>(frame.y));
-    back.raycastTarget = false;
-    const float ribbonWidth = std::min(kCardSize.x + 2.f * kRibbonOverhang, kRibbonMaxWidth);
-    GameObject& ribbon = Box(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
-                             {ribbonWidth, kRibbonHeight});
-    auto& ribbonImage = ribbon.AddComponent<engine::Image>();
-    ribbonImage.picture = UiSkinName(UiSkin::TitleRibbon, static_cast<int>(ribbonWidth),
-                                     static_cast<int>(kRibbonHeight));
-    ribbonImage.raycastTarget = false;
-    BoldLabel(w, ribbon, "Title", title, {0.f, -kRibbonTextLift},
-              {ribbonWidth * 0.7f, kRibbonHeight * 0.6f}, kTitleFont);
-    return card;
-}
-
 void WatchButton(World& w, GameObject& card, const std::string& name) {
     GameObject& o = Box(w, card, name, kTop, {0.f, kWatchY}, kWatchSize);
     o.AddComponent<engine::Image>().picture = UiSkinName(
@@ -170,7 +140,7 @@ void BuildOffer(World& w, GameObject& panel, const Offer& offer) {
         old->SetActive(false);
         w.Destroy(*old);
     }
-    GameObject& card = Card(w, panel, offer.title);
+    GameObject& card = PopupCard(w, panel, offer.title, kCardSize);
     Disc(w, card, "IconGlow", {0.f, kIconY}, kGlowSide, offer.glow.WithAlpha(0.35f));
     Picture(w, card, "Bubble", offer.bubble, {0.f, kIconY}, kBubbleSide);
     Picture(w, card, "Icon", offer.icon, {0.f, kIconY}, kBigIconSide);

@@ -1,4 +1,5 @@
 #include "app/scene/RatingBuilder.h"
+#include "app/scene/PopupBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
+constexpr int kBodyFont = 46, kButtonFont = 60;
+
 const Color kInk = Color::Hex(0x2b1d1a);
 const Color kBodyInk = Color::Hex(0x5b3b26);
 const Color kDeclineGrey = Color::Hex(0x9a939e);
@@ -31,13 +34,8 @@ const Color kSpotFill = Color::Hex(0xfbe9c8);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0.f};
 constexpr Vec2 kCardSize{880.f, 860.f};
-constexpr float kRibbonHeight = 150.f, kRibbonRise = 40.f, kRibbonOverhang = 50.f;
-constexpr float kRibbonTextLift = 14.f;
 // The panel skin's shadow margins (as the other popups' cards use them).
-constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
-constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
 constexpr float kButtonLift = 8.f;
-constexpr int kTitleFont = 68, kBodyFont = 46, kButtonFont = 60;
 constexpr float kStarSize = 136.f, kStarPitch = 150.f, kStarsY = 330.f;
 
 GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
@@ -73,25 +71,6 @@ engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
     label.outlineColor = kInk;
     label.outlineWidth = std::max(3, font / 12);
     return label;
-}
-
-GameObject& Card(World& w, GameObject& root, const std::string& title) {
-    GameObject& card = Box(w, root, "Card", kCentre, {}, kCardSize);
-    const float margin =
-        (2.f * kPanelShadowShare * kCardSize.x + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
-    const Vec2 frame{kCardSize.x + 2.f * margin,
-                     kCardSize.y + (kPanelTopShare + kPanelBottomShare) * margin};
-    Picture(Box(w, card, "Frame", kCentre,
-                {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame),
-            UiSkinName(UiSkin::Panel, static_cast<int>(frame.x), static_cast<int>(frame.y)));
-    const float ribbonWidth = kCardSize.x + 2.f * kRibbonOverhang;
-    GameObject& ribbon = Box(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
-                             {ribbonWidth, kRibbonHeight});
-    Picture(ribbon, UiSkinName(UiSkin::TitleRibbon, static_cast<int>(ribbonWidth),
-                               static_cast<int>(kRibbonHeight)));
-    BoldLabel(w, ribbon, "Title", title, kCentre, {0.f, -kRibbonTextLift},
-              {ribbonWidth * 0.7f, kRibbonHeight * 0.6f}, kTitleFont);
-    return card;
 }
 
 engine::Button& PillButton(World& w, GameObject& parent, const std::string& name,
@@ -176,7 +155,7 @@ services::PanelRating& BuildRatingPanel(World& world, GameObject& canvas,
     panel._goldStar = "icon_star";
     panel._silverStar = "icon_star_empty";
     panel.feedbackUrl = feedbackUrl;
-    GameObject& card = Card(world, root, "Rate Us");
+    GameObject& card = PopupCard(world, root, "Rate Us", kCardSize);
     BuildStep1(world, card, panel);
     BuildStep2(world, card, panel);
     panel.RegisterOperations();
