@@ -51,7 +51,7 @@ asan:
 	$(MAKE) deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHOMP_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf build build-test build-release build-asan

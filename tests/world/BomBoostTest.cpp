@@ -16,6 +16,14 @@ namespace {
 constexpr float kStep = 1.f / 50.f;
 constexpr float kAreaRadius = 3.f;
 
+/// Whether the object still exists (destroyed objects are freed at the end of their frame)
+/// and is active.
+[[nodiscard]] bool ActiveAlive(const engine::World& w, const engine::GameObject* o) {
+    for (const auto& obj : w.objects())
+        if (obj.get() == o) return !o->destroyed() && o->activeSelf();
+    return false;
+}
+
 class BomBoostTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -57,16 +65,17 @@ TEST_F(BomBoostTest, RemovesTheEnemiesInsideForGoodAndNothingElse) {
 
     area->SetActive(true);
     Frames(1);
-    EXPECT_FALSE(inside.activeSelf());
-    EXPECT_FALSE(insideToo.activeSelf());
-    EXPECT_TRUE(waiting.destroyed()) << "the waiting instances of a removed kind go too";
-    EXPECT_TRUE(outside.activeSelf());
-    EXPECT_TRUE(bystander.activeSelf());
+    EXPECT_FALSE(ActiveAlive(world, &inside));
+    EXPECT_FALSE(ActiveAlive(world, &insideToo));
+    EXPECT_EQ(world.pool().WaitingCount(otherKind), 0u)
+        << "the waiting instances of a removed kind go too";
+    EXPECT_TRUE(ActiveAlive(world, &outside));
+    EXPECT_TRUE(ActiveAlive(world, &bystander));
 
     // An enemy that drifts in while the area shows goes as well.
     outside.transform().SetPosition({2.5f, 0.f});
     Frames(1);
-    EXPECT_FALSE(outside.activeSelf());
+    EXPECT_FALSE(ActiveAlive(world, &outside));
     Frames(1);
     EXPECT_EQ(world.pool().InstanceCount(enemyKind), 0u);
     EXPECT_EQ(world.pool().InstanceCount(otherKind), 0u);

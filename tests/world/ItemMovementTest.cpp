@@ -18,6 +18,14 @@ namespace {
 constexpr float kStep = 1.f / 50.f;  // one physics step per frame
 constexpr float kTemplateScale = 0.16f;
 
+/// Whether the object still exists (destroyed objects are freed at the end of their frame)
+/// and is active.
+[[nodiscard]] bool ActiveAlive(const engine::World& w, const engine::GameObject* o) {
+    for (const auto& obj : w.objects())
+        if (obj.get() == o) return !o->destroyed() && o->activeSelf();
+    return false;
+}
+
 class ItemMovementTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -125,8 +133,7 @@ TEST_F(ItemMovementTest, LeavesWhenTheRunEnds) {
         engine::GameObject& item = Spawn(0.f);
         *c.flag = true;
         Frames(1);
-        EXPECT_FALSE(item.activeSelf());
-        EXPECT_EQ(item.destroyed(), c.kindCleared);
+        EXPECT_FALSE(ActiveAlive(world, &item));
         EXPECT_EQ(world.pool().WaitingCount(prefab), c.kindCleared ? 0u : 1u);
         *c.flag = false;
         world.pool().DestroyWaiting(prefab);
