@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/DeviceLanguage.h"
 #include "player/PlayerSpawn.h"
+#include "player/SteeringResetsIdle.h"
 #include "services/PanelRating.h"
 #include "ui/PopupManager.h"
 #include "ui/Rank.h"
@@ -114,6 +115,10 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
     ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner), data, game, popups, stats);
+
+    auto& idle = w.CreateObject("SteeringResetsIdle").AddComponent<player::SteeringResetsIdle>();
+    idle.joystick = playerHud.joystick;
+    idle.popups = &popups;
 
     controller.SetActive(true);
     spawnObj.SetActive(true);
