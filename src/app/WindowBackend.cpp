@@ -10,6 +10,7 @@
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "platform/FrameRate.h"
 
 namespace app {
 
@@ -76,14 +77,31 @@ class WindowBackend final : public Backend {
 
     void Present() override {
         SDL_RenderPresent(renderer_);
+        FollowFrameRateRequest();
         if (hasVsync_) return;
-        const double frame = 1.0 / display_.targetFrameRate;
+        const int asked = platform::FrameRate::targetFrameRate();
+        const double frame = 1.0 / (asked > 0 ? asked : display_.targetFrameRate);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
   private:
+    /// The game may turn vertical sync off (and pace by its frame rate instead); the data
+    /// file's vsync setting stays the upper bound.
+    void FollowFrameRateRequest() {
+        if (vsyncFixed_) return;
+        const bool want = display_.vsync && platform::FrameRate::vSyncCount() > 0;
+        if (want == hasVsync_) return;
+        if (SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0) {
+            hasVsync_ = want;
+        } else {
+            vsyncFixed_ = true;  // this renderer cannot switch: keep what it does
+            engine::log::Warning(std::string("Window: vertical sync stays as it is: ") +
+                                 SDL_GetError());
+        }
+    }
+
     struct Size {
         int w, h;
     };
@@ -210,6 +228,7 @@ class WindowBackend final : public Backend {
     Uint64 last_ = 0;
     bool first_ = true;
     bool hasVsync_ = false;
+    bool vsyncFixed_ = false;
     bool mouseDown_ = false;
 };
 }  // namespace
