@@ -71,7 +71,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     game.cameraMain = cam.GetComponent<engine::Camera>();
     game.bomCount = data.startBombs;
     ConnectHud(game, hud);
-    // The bomb area gets its trigger and removal rules with the world's population.
+    // The bomb area; the item scene gives it its trigger and removal rules.
     game.bomBoostCollide = &w.CreateObject("BomBoostCollide", nullptr, false);
     auto& popups = controller.AddComponent<ui::PopupManager>();
 
