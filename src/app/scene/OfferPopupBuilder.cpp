@@ -1,10 +1,10 @@
 #include "app/scene/OfferPopupBuilder.h"
 #include "app/scene/PopupBuilder.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/art/UiSkinArt.h"
+#include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -22,7 +22,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-const Color kInk = Color::Hex(0x2b1d1a);
 const Color kBodyInk = Color::Hex(0x5b3b26);
 const Color kHintInk = Color::Hex(0x8a6a52);
 const Color kDeclineGrey = Color::Hex(0x9a939e);
@@ -68,56 +67,21 @@ const Offer kOffers[] = {
      "Become a giant for 10 s", "WatchAdsStack", "CloseStackPopup"},
 };
 
-GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                Vec2 size) {
-    GameObject& o = w.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.Place(anchor, offset, size);
-    rect.pivot = kCentre;
-    return o;
-}
-
-engine::Image& Picture(World& w, GameObject& parent, const std::string& name,
-                       const std::string& picture, Vec2 offset, float side) {
-    auto& image = Box(w, parent, name, kTop, offset, {side, side}).AddComponent<engine::Image>();
-    image.picture = picture;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-void Disc(World& w, GameObject& parent, const std::string& name, Vec2 offset, float side,
-          Color color) {
-    auto& image = Box(w, parent, name, kTop, offset, {side, side}).AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = side * 0.5f;
-    image.raycastTarget = false;
-}
-
-engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
-                    Vec2 anchor, Vec2 offset, Vec2 size, int fontSize, Color color) {
-    auto& label = Box(w, parent, name, anchor, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-}
+using ui_kit::Label;
 
 engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
                         const std::string& text, Vec2 offset, Vec2 size, int fontSize) {
-    auto& label = Label(w, parent, name, text, kCentre, offset, size, fontSize, Color::White());
-    label.outlineColor = kInk;
-    label.outlineWidth = std::max(3, fontSize / 12);
-    return label;
+    return ui_kit::BoldLabel(w, parent, name, text, kCentre, offset, size, fontSize);
 }
 
 void WatchButton(World& w, GameObject& card, const std::string& name) {
-    GameObject& o = Box(w, card, name, kTop, {0.f, kWatchY}, kWatchSize);
+    GameObject& o = ui_kit::Centred(w, card, name, kTop, {0.f, kWatchY}, kWatchSize);
     o.AddComponent<engine::Image>().picture = UiSkinName(
         UiSkin::ButtonGreen, static_cast<int>(kWatchSize.x), static_cast<int>(kWatchSize.y));
     o.AddComponent<engine::Button>().operation = "PopupManager." + name;
     const float iconX = -kWatchSize.x * 0.5f + kWatchSize.y * 0.55f;
-    auto& icon = Box(w, o, "Icon", kCentre, {iconX, -kButtonLift}, {kIconOnButton, kIconOnButton})
+    auto& icon = ui_kit::Centred(w, o, "Icon", kCentre, {iconX, -kButtonLift},
+                                 {kIconOnButton, kIconOnButton})
                      .AddComponent<engine::Image>();
     icon.picture = "icon_video";
     icon.raycastTarget = false;
@@ -128,7 +92,7 @@ void WatchButton(World& w, GameObject& card, const std::string& name) {
 }
 
 void CloseButton(World& w, GameObject& card, const std::string& name) {
-    GameObject& o = Box(w, card, name, kTop, {0.f, kCloseY}, kCloseSize);
+    GameObject& o = ui_kit::Centred(w, card, name, kTop, {0.f, kCloseY}, kCloseSize);
     o.AddComponent<engine::Button>().operation = "PopupManager." + name;
     Label(w, o, "Label", "No thanks", kCentre, {}, kCloseSize, kBodyFont - 6, kDeclineGrey);
 }
@@ -141,9 +105,10 @@ void BuildOffer(World& w, GameObject& panel, const Offer& offer) {
         w.Destroy(*old);
     }
     GameObject& card = PopupCard(w, panel, offer.title, kCardSize);
-    Disc(w, card, "IconGlow", {0.f, kIconY}, kGlowSide, offer.glow.WithAlpha(0.35f));
-    Picture(w, card, "Bubble", offer.bubble, {0.f, kIconY}, kBubbleSide);
-    Picture(w, card, "Icon", offer.icon, {0.f, kIconY}, kBigIconSide);
+    ui_kit::Disc(w, card, "IconGlow", kTop, {0.f, kIconY}, kGlowSide, offer.glow.WithAlpha(0.35f));
+    ui_kit::Figure(w, card, "Bubble", offer.bubble, kTop, {0.f, kIconY},
+                   {kBubbleSide, kBubbleSide});
+    ui_kit::Figure(w, card, "Icon", offer.icon, kTop, {0.f, kIconY}, {kBigIconSide, kBigIconSide});
     Label(w, card, "Body", offer.body, kTop, {0.f, kBodyY}, {780.f, 90.f}, kBodyFont, kBodyInk);
     Label(w, card, "Hint", "Watch a short video to get it", kTop, {0.f, kHintY}, {760.f, 60.f},
           kHintFont, kHintInk);

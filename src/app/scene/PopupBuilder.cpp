@@ -5,6 +5,7 @@
 
 #include "app/art/UiSkinArt.h"
 #include "app/scene/OfferPopupBuilder.h"
+#include "app/scene/UiKit.h"
 #include "core/Records.h"
 #include "core/TextLevel.h"
 #include "core/TextLevel2.h"
@@ -52,56 +53,23 @@ constexpr float kIconOnButton = 96.f;
 constexpr float kTileOutline = 6.f;
 constexpr float kTileRadius = 40.f;
 
-// Mirrors the panel skin's shadow margins, so a card's contents line up with what shows.
-constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
-constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
+using ui_kit::BoldLabel;
+using ui_kit::Label;
 
-GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                Vec2 size) {
-    GameObject& o = w.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.Place(anchor, offset, size);
-    rect.pivot = kCentre;  // offsets place the box's centre
-    return o;
-}
-
+// Pictures and discs in a card sit from its top centre.
 engine::Image& Picture(World& w, GameObject& parent, const std::string& name,
                        const std::string& picture, Vec2 offset, Vec2 size) {
-    auto& image = Box(w, parent, name, kTop, offset, size).AddComponent<engine::Image>();
-    image.picture = picture;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return ui_kit::Figure(w, parent, name, picture, kTop, offset, size);
 }
 
 engine::Image& Disc(World& w, GameObject& parent, const std::string& name, Vec2 offset,
                     float diameter, Color color) {
-    auto& image =
-        Box(w, parent, name, kTop, offset, {diameter, diameter}).AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = diameter * 0.5f;
-    image.raycastTarget = false;
-    return image;
+    return ui_kit::Disc(w, parent, name, kTop, offset, diameter, color);
 }
 
-engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
-                    Vec2 anchor, Vec2 offset, Vec2 size, int fontSize, Color color) {
-    auto& label = Box(w, parent, name, anchor, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-}
-
-/// White with a dark outline: for labels on colour (ribbons, buttons, big numbers).
-engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
-                        const std::string& text, Vec2 anchor, Vec2 offset, Vec2 size,
-                        int fontSize) {
-    auto& label = Label(w, parent, name, text, anchor, offset, size, fontSize, Color::White());
-    label.outlineColor = kInk;
-    label.outlineWidth = std::max(3, fontSize / 12);
-    return label;
-}
+// Mirrors the panel skin's shadow margins, so a card's contents line up with what shows.
+constexpr float kPanelShadowShare = 0.035f, kPanelOutline = 7.f;
+constexpr float kPanelTopShare = 0.6f, kPanelBottomShare = 1.4f;
 
 /// The full-screen dim of a popup: it darkens the world and swallows the pointer.
 GameObject& PopupRoot(World& w, GameObject& canvas, const std::string& name) {
@@ -114,19 +82,20 @@ GameObject& PopupRoot(World& w, GameObject& canvas, const std::string& name) {
 /// A cream card of `size` (what shows; the skin's shadow hangs outside) centred `dy`
 /// below the screen's centre, with a title ribbon across its top edge.
 GameObject& Card(World& w, GameObject& root, const std::string& title, Vec2 size, float dy = 0.f) {
-    GameObject& card = Box(w, root, "Card", kCentre, {0.f, dy}, size);
+    GameObject& card = ui_kit::Centred(w, root, "Card", kCentre, {0.f, dy}, size);
     const float shortSide = std::min(size.x, size.y);
     const float margin =
         (2.f * kPanelShadowShare * shortSide + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
     const Vec2 frame{size.x + 2.f * margin, size.y + (kPanelTopShare + kPanelBottomShare) * margin};
-    auto& back = Box(w, card, "Frame", kCentre,
-                     {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame)
+    auto& back = ui_kit::Centred(w, card, "Frame", kCentre,
+                                 {0.f, (kPanelBottomShare - kPanelTopShare) * margin * 0.5f}, frame)
                      .AddComponent<engine::Image>();
     back.picture = UiSkinName(UiSkin::Panel, static_cast<int>(frame.x), static_cast<int>(frame.y));
     back.raycastTarget = false;
     const float ribbonWidth = std::min(size.x + 2.f * kRibbonOverhang, kRibbonMaxWidth);
-    GameObject& ribbon = Box(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
-                             {ribbonWidth, kRibbonHeight});
+    GameObject& ribbon =
+        ui_kit::Centred(w, card, "Ribbon", kTop, {0.f, -kRibbonRise + kRibbonHeight * 0.5f},
+                        {ribbonWidth, kRibbonHeight});
     auto& ribbonImage = ribbon.AddComponent<engine::Image>();
     ribbonImage.picture = UiSkinName(UiSkin::TitleRibbon, static_cast<int>(ribbonWidth),
                                      static_cast<int>(kRibbonHeight));
@@ -140,7 +109,7 @@ GameObject& Card(World& w, GameObject& root, const std::string& title, Vec2 size
 engine::Button& PillButton(World& w, GameObject& parent, const std::string& name,
                            const std::string& operation, const std::string& text, UiSkin skin,
                            Vec2 offset, Vec2 size, const std::string& icon = {}) {
-    GameObject& o = Box(w, parent, name, kTop, offset, size);
+    GameObject& o = ui_kit::Centred(w, parent, name, kTop, offset, size);
     o.AddComponent<engine::Image>().picture =
         UiSkinName(skin, static_cast<int>(size.x), static_cast<int>(size.y));
     auto& button = o.AddComponent<engine::Button>();
@@ -148,9 +117,9 @@ engine::Button& PillButton(World& w, GameObject& parent, const std::string& name
     float textShift = 0.f;
     if (!icon.empty()) {
         const float iconX = -size.x * 0.5f + size.y * 0.55f;
-        auto& image =
-            Box(w, o, "Icon", kCentre, {iconX, -kButtonLift}, {kIconOnButton, kIconOnButton})
-                .AddComponent<engine::Image>();
+        auto& image = ui_kit::Centred(w, o, "Icon", kCentre, {iconX, -kButtonLift},
+                                      {kIconOnButton, kIconOnButton})
+                          .AddComponent<engine::Image>();
         image.picture = icon;
         image.raycastTarget = false;
         textShift = kIconOnButton * 0.45f;
@@ -164,7 +133,7 @@ engine::Button& PillButton(World& w, GameObject& parent, const std::string& name
 engine::Button& TextButton(World& w, GameObject& parent, const std::string& name,
                            const std::string& operation, const std::string& text, Vec2 offset) {
     constexpr Vec2 kSize{420.f, 90.f};
-    GameObject& o = Box(w, parent, name, kTop, offset, kSize);
+    GameObject& o = ui_kit::Centred(w, parent, name, kTop, offset, kSize);
     auto& button = o.AddComponent<engine::Button>();
     button.operation = operation;
     Label(w, o, "Label", text, kCentre, {}, kSize, kBodyFont, kDeclineGrey);
@@ -173,12 +142,13 @@ engine::Button& TextButton(World& w, GameObject& parent, const std::string& name
 
 /// A recessed rounded tile with a dark rim, for grouping a picture and its caption.
 GameObject& Tile(World& w, GameObject& parent, const std::string& name, Vec2 offset, Vec2 size) {
-    auto& rim = Box(w, parent, name, kTop, offset, size).AddComponent<engine::Image>();
+    auto& rim = ui_kit::Centred(w, parent, name, kTop, offset, size).AddComponent<engine::Image>();
     rim.color = kInk;
     rim.cornerRadius = kTileRadius;
     rim.raycastTarget = false;
     const Vec2 inner{size.x - 2.f * kTileOutline, size.y - 2.f * kTileOutline};
-    auto& fill = Box(w, rim.gameObject(), "Fill", kCentre, {}, inner).AddComponent<engine::Image>();
+    auto& fill = ui_kit::Centred(w, rim.gameObject(), "Fill", kCentre, {}, inner)
+                     .AddComponent<engine::Image>();
     fill.color = kTileFill;
     fill.cornerRadius = kTileRadius - kTileOutline;
     fill.raycastTarget = false;
@@ -231,13 +201,13 @@ void BuildPause(World& w, GameObject& root) {
     GameObject& card = Card(w, root, "Paused", {820.f, 780.f}, kCardRise);
     constexpr Vec2 kBar{70.f, 200.f};
     for (const float x : {-60.f, 60.f}) {
-        auto& rim = Box(w, card, x < 0.f ? "PauseBarLeft" : "PauseBarRight", kTop, {x, 300.f},
-                        kBar + Vec2{2.f * kTileOutline, 2.f * kTileOutline})
+        auto& rim = ui_kit::Centred(w, card, x < 0.f ? "PauseBarLeft" : "PauseBarRight", kTop,
+                                    {x, 300.f}, kBar + Vec2{2.f * kTileOutline, 2.f * kTileOutline})
                         .AddComponent<engine::Image>();
         rim.color = kInk;
         rim.cornerRadius = 22.f;
-        auto& bar =
-            Box(w, rim.gameObject(), "Fill", kCentre, {}, kBar).AddComponent<engine::Image>();
+        auto& bar = ui_kit::Centred(w, rim.gameObject(), "Fill", kCentre, {}, kBar)
+                        .AddComponent<engine::Image>();
         bar.color = kOrange;
         bar.cornerRadius = 18.f;
     }
@@ -380,8 +350,8 @@ GameObject& PopupCard(World& world, GameObject& root, const std::string& title, 
 }
 
 engine::Button& PopupPillButton(World& world, GameObject& parent, const std::string& name,
-                                const std::string& operation, const std::string& text,
-                                UiSkin skin, Vec2 offset, Vec2 size, const std::string& icon) {
+                                const std::string& operation, const std::string& text, UiSkin skin,
+                                Vec2 offset, Vec2 size, const std::string& icon) {
     return PillButton(world, parent, name, operation, text, skin, offset, size, icon);
 }
 

@@ -1,10 +1,10 @@
 #include "app/scene/RatingBuilder.h"
 #include "app/scene/PopupBuilder.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/art/UiSkinArt.h"
+#include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -25,7 +25,6 @@ using engine::World;
 
 constexpr int kBodyFont = 46, kButtonFont = 60;
 
-const Color kInk = Color::Hex(0x2b1d1a);
 const Color kBodyInk = Color::Hex(0x5b3b26);
 const Color kDeclineGrey = Color::Hex(0x9a939e);
 const Color kDim = Color::Hex(0x1a1020, 0.62f);
@@ -38,44 +37,17 @@ constexpr Vec2 kCardSize{880.f, 860.f};
 constexpr float kButtonLift = 8.f;
 constexpr float kStarSize = 136.f, kStarPitch = 150.f, kStarsY = 330.f;
 
-GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                Vec2 size) {
-    GameObject& o = w.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.Place(anchor, offset, size);
-    rect.pivot = kCentre;
-    return o;
-}
-
-engine::Image& Picture(GameObject& o, const std::string& picture) {
-    auto& image = o.AddComponent<engine::Image>();
-    image.picture = picture;
-    image.raycastTarget = false;
-    return image;
-}
+using ui_kit::BoldLabel;
+using ui_kit::Picture;
 
 engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
                     Vec2 offset, Vec2 size, int font, Color color) {
-    auto& label = Box(w, parent, name, kTop, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = font;
-    label.color = color;
-    return label;
-}
-
-engine::Text& BoldLabel(World& w, GameObject& parent, const std::string& name,
-                        const std::string& text, Vec2 anchor, Vec2 offset, Vec2 size, int font) {
-    auto& label = Box(w, parent, name, anchor, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = font;
-    label.outlineColor = kInk;
-    label.outlineWidth = std::max(3, font / 12);
-    return label;
+    return ui_kit::Label(w, parent, name, text, kTop, offset, size, font, color);
 }
 
 engine::Button& PillButton(World& w, GameObject& parent, const std::string& name,
                            const std::string& text, UiSkin skin, Vec2 offset, Vec2 size) {
-    GameObject& o = Box(w, parent, name, kTop, offset, size);
+    GameObject& o = ui_kit::Centred(w, parent, name, kTop, offset, size);
     o.AddComponent<engine::Image>().picture =
         UiSkinName(skin, static_cast<int>(size.x), static_cast<int>(size.y));
     auto& button = o.AddComponent<engine::Button>();
@@ -87,7 +59,7 @@ engine::Button& PillButton(World& w, GameObject& parent, const std::string& name
 engine::Button& TextButton(World& w, GameObject& parent, const std::string& name,
                            const std::string& text, Vec2 offset) {
     constexpr Vec2 kSize{360.f, 100.f};
-    GameObject& o = Box(w, parent, name, kTop, offset, kSize);
+    GameObject& o = ui_kit::Centred(w, parent, name, kTop, offset, kSize);
     // An invisible backing makes the whole box pressable, not only the letters.
     o.AddComponent<engine::Image>().color = Color::Clear();
     auto& button = o.AddComponent<engine::Button>();
@@ -106,15 +78,15 @@ void BuildStep1(World& w, GameObject& card, services::PanelRating& panel) {
     panel._step1 = &step;
     Label(w, step, "Question", "How much fun was your run?", {0.f, 170.f}, {780.f, 70.f}, kBodyFont,
           kBodyInk);
-    auto& spot = Box(w, step, "StarSpot", kTop, {0.f, kStarsY}, {800.f, 190.f})
+    auto& spot = ui_kit::Centred(w, step, "StarSpot", kTop, {0.f, kStarsY}, {800.f, 190.f})
                      .AddComponent<engine::Image>();
     spot.color = kSpotFill;
     spot.cornerRadius = 95.f;
     spot.raycastTarget = false;
     for (int i = 0; i < services::PanelRating::kStarCount; ++i) {
         const float x = (static_cast<float>(i) - 2.f) * kStarPitch;
-        GameObject& star = Box(w, step, "Star" + std::to_string(i + 1), kTop, {x, kStarsY},
-                               {kStarSize, kStarSize});
+        GameObject& star = ui_kit::Centred(w, step, "Star" + std::to_string(i + 1), kTop,
+                                           {x, kStarsY}, {kStarSize, kStarSize});
         auto& image = star.AddComponent<engine::Image>();
         image.picture = panel._silverStar;
         image.preserveAspect = true;
@@ -130,13 +102,13 @@ void BuildStep1(World& w, GameObject& card, services::PanelRating& panel) {
 void BuildStep2(World& w, GameObject& card, services::PanelRating& panel) {
     GameObject& step = Group(w, card, "Step2");
     panel._step2 = &step;
-    auto& spot =
-        Box(w, step, "IconSpot", kTop, {0.f, 280.f}, {220.f, 220.f}).AddComponent<engine::Image>();
+    auto& spot = ui_kit::Centred(w, step, "IconSpot", kTop, {0.f, 280.f}, {220.f, 220.f})
+                     .AddComponent<engine::Image>();
     spot.color = kSpotFill;
     spot.cornerRadius = 110.f;
     spot.raycastTarget = false;
-    Picture(Box(w, step, "Icon", kTop, {0.f, 280.f}, {170.f, 170.f}), "dino_0").preserveAspect =
-        true;
+    Picture(ui_kit::Centred(w, step, "Icon", kTop, {0.f, 280.f}, {170.f, 170.f}), "dino_0")
+        .preserveAspect = true;
     Label(w, step, "Thanks", "Thanks! How can we make it more fun?", {0.f, 470.f}, {760.f, 130.f},
           kBodyFont, kBodyInk);
     panel._btnGiveFeedback = &PillButton(w, step, "GiveFeedback", "Give feedback",

@@ -1,12 +1,12 @@
 #include "app/scene/RunFlowPopupBuilder.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GameData.h"
 #include "app/art/WheelArt.h"
 #include "app/scene/PopupBuilder.h"
+#include "app/scene/UiKit.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -36,55 +36,36 @@ using engine::Vec2;
 using engine::World;
 using ui::Popup;
 
-const Color kInk = Color::Hex(0x2b1d1a);
 const Color kBodyInk = Color::Hex(0x5b3b26);
 const Color kGold = Color::Hex(0xffc93a);
 const Color kSpotFill = Color::Hex(0xfbe9c8);
 const Color kTrough = Color::Hex(0x2b1d1a, 0.18f);
 const Color kRecess = Color::Hex(0xf0d9ae);
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0.f};
 constexpr int kBodyFont = 44;
 constexpr Vec2 kPillSize{620.f, 170.f};
 
 GameObject& Box(World& w, GameObject& parent, const std::string& name, Vec2 offset, Vec2 size,
                 Vec2 anchor = kTop) {
-    GameObject& o = w.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.Place(anchor, offset, size);
-    rect.pivot = kCentre;
-    return o;
+    return ui_kit::Centred(w, parent, name, anchor, offset, size);
 }
 
 engine::Image& Picture(World& w, GameObject& parent, const std::string& name,
                        const std::string& picture, Vec2 offset, Vec2 size) {
-    auto& image = Box(w, parent, name, offset, size).AddComponent<engine::Image>();
-    image.picture = picture;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return ui_kit::Figure(w, parent, name, picture, kTop, offset, size);
 }
 
 engine::Image& Disc(World& w, GameObject& parent, const std::string& name, Vec2 offset,
                     float diameter, Color color) {
-    auto& image = Box(w, parent, name, offset, {diameter, diameter}).AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = diameter * 0.5f;
-    image.raycastTarget = false;
-    return image;
+    return ui_kit::Disc(w, parent, name, kTop, offset, diameter, color);
 }
 
 engine::Text& Label(World& w, GameObject& parent, const std::string& name, const std::string& text,
                     Vec2 offset, Vec2 size, int fontSize, Color color, bool outlined = false) {
-    auto& label = Box(w, parent, name, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
+    if (!outlined) return ui_kit::Label(w, parent, name, text, kTop, offset, size, fontSize, color);
+    engine::Text& label = ui_kit::BoldLabel(w, parent, name, text, kTop, offset, size, fontSize);
     label.color = color;
-    if (outlined) {
-        label.outlineColor = kInk;
-        label.outlineWidth = std::max(3, fontSize / 12);
-    }
     return label;
 }
 

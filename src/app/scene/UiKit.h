@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 class World;
 }  // namespace engine
 
@@ -18,5 +19,25 @@ engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const 
 /// A picture that does not take the pointer.
 engine::Image& Picture(engine::GameObject& o, std::string picture,
                        engine::Color tint = engine::Color::White());
+
+// The popup cards' pieces: each is a new box whose centre sits `offset` pixels from the
+// point `anchor` (0..1 of the parent's size, from its top-left corner).
+engine::GameObject& Centred(engine::World& world, engine::GameObject& parent,
+                            const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                            engine::Vec2 size);
+/// A picture keeping its aspect; it does not take the pointer.
+engine::Image& Figure(engine::World& world, engine::GameObject& parent, const std::string& name,
+                      const std::string& picture, engine::Vec2 anchor, engine::Vec2 offset,
+                      engine::Vec2 size);
+/// A solid round disc; it does not take the pointer.
+engine::Image& Disc(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    engine::Vec2 anchor, engine::Vec2 offset, float diameter, engine::Color color);
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const std::string& name,
+                    const std::string& text, engine::Vec2 anchor, engine::Vec2 offset,
+                    engine::Vec2 size, int fontSize, engine::Color color);
+/// White with the game's dark outline: for labels on colour (ribbons, buttons, numbers).
+engine::Text& BoldLabel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        const std::string& text, engine::Vec2 anchor, engine::Vec2 offset,
+                        engine::Vec2 size, int fontSize);
 
 }  // namespace app::ui_kit
