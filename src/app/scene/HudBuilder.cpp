@@ -31,7 +31,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Color kInk = Color::Hex(0x2b1d1a);
+using ui_kit::kInk;
 constexpr Color kPlate = Color::Hex(0x2b1d1a, 0.45f);
 constexpr Color kGlow = Color::Hex(0xffd84a, 0.9f);
 constexpr int kOutlinePx = 5;

@@ -31,7 +31,7 @@ using engine::Vec2;
 using engine::World;
 using ui_kit::Box;
 
-const Color kInk = Color::Hex(0x2b1d1a);
+using ui_kit::kInk;
 const Color kSky = Color::Hex(0x7fbf6a);
 
 constexpr float kBackgroundPixelsTall = 1920.f;

@@ -22,12 +22,12 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-const Color kBodyInk = Color::Hex(0x5b3b26);
+using ui_kit::kBodyInk;
 const Color kHintInk = Color::Hex(0x8a6a52);
-const Color kDeclineGrey = Color::Hex(0x9a939e);
+using ui_kit::kDeclineGrey;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 0.f};
+using ui_kit::kCentre;
+using ui_kit::kTop;
 constexpr Vec2 kCardSize{860.f, 1080.f};
 constexpr int kBodyFont = 50;
 constexpr int kHintFont = 38;

@@ -30,17 +30,17 @@ using engine::Vec2;
 using engine::World;
 using ui::Popup;
 
-const Color kInk = Color::Hex(0x2b1d1a);
-const Color kBodyInk = Color::Hex(0x5b3b26);
-const Color kDeclineGrey = Color::Hex(0x9a939e);
+using ui_kit::kBodyInk;
+using ui_kit::kDeclineGrey;
+using ui_kit::kInk;
 const Color kDim = Color::Hex(0x1a1020, 0.62f);
 const Color kGold = Color::Hex(0xffc93a);
 const Color kOrange = Color::Hex(0xff8a2a);
 const Color kTileFill = Color::Hex(0xf6e2bb);
 const Color kSpotFill = Color::Hex(0xfbe9c8);
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 0.f};
+using ui_kit::kCentre;
+using ui_kit::kTop;
 constexpr float kRibbonOverhang = 50.f;  // each side of the ribbon reaches past the card
 constexpr float kRibbonMaxWidth = 1000.f, kRibbonHeight = 150.f;
 constexpr float kRibbonRise = 40.f;      // how far the ribbon sticks out above the card

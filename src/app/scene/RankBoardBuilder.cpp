@@ -5,6 +5,7 @@
 
 #include "app/RankData.h"
 #include "app/art/FlagArt.h"
+#include "app/scene/UiKit.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -29,8 +30,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-const Color kInk = Color::Hex(0x2b1d1a);
-const Color kBodyInk = Color::Hex(0x5b3b26);
+using ui_kit::kBodyInk;
+using ui_kit::kInk;
 const Color kWell = Color::Hex(0xe8c993);    // the board's recessed floor
 const Color kRowOdd = Color::Hex(0xfff7e6);  // rival rows alternate these two
 const Color kRowEven = Color::Hex(0xf6e3bf);
@@ -39,7 +40,7 @@ const Color kGold = Color::Hex(0xffc93a);
 const Color kGoldLight = Color::Hex(0xffe27a);
 const Color kGoldRim = Color::Hex(0xb8741a);
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using ui_kit::kCentre;
 constexpr Vec2 kLeftMiddle{0.f, 0.5f};
 constexpr Vec2 kRightMiddle{1.f, 0.5f};
 constexpr float kBoardRim = 6.f, kBoardRadius = 34.f;

@@ -25,13 +25,13 @@ using engine::World;
 
 constexpr int kBodyFont = 46, kButtonFont = 60;
 
-const Color kBodyInk = Color::Hex(0x5b3b26);
-const Color kDeclineGrey = Color::Hex(0x9a939e);
+using ui_kit::kBodyInk;
+using ui_kit::kDeclineGrey;
 const Color kDim = Color::Hex(0x1a1020, 0.62f);
 const Color kSpotFill = Color::Hex(0xfbe9c8);
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 0.f};
+using ui_kit::kCentre;
+using ui_kit::kTop;
 constexpr Vec2 kCardSize{880.f, 860.f};
 // The panel skin's shadow margins (as the other popups' cards use them).
 constexpr float kButtonLift = 8.f;

@@ -36,13 +36,13 @@ using engine::Vec2;
 using engine::World;
 using ui::Popup;
 
-const Color kBodyInk = Color::Hex(0x5b3b26);
+using ui_kit::kBodyInk;
 const Color kGold = Color::Hex(0xffc93a);
 const Color kSpotFill = Color::Hex(0xfbe9c8);
 const Color kTrough = Color::Hex(0x2b1d1a, 0.18f);
 const Color kRecess = Color::Hex(0xf0d9ae);
 
-constexpr Vec2 kTop{0.5f, 0.f};
+using ui_kit::kTop;
 constexpr int kBodyFont = 44;
 constexpr Vec2 kPillSize{620.f, 170.f};
 

@@ -29,8 +29,8 @@ using engine::Vec2;
 using engine::World;
 using ui_kit::Box;
 
-const Color kInk = Color::Hex(0x2b1d1a);
-const Color kBodyInk = Color::Hex(0x5b3b26);
+using ui_kit::kBodyInk;
+using ui_kit::kInk;
 const Color kDim = Color::Hex(0x1a1020, 0.62f);
 const Color kRowFill = Color::Hex(0xf6e2bb);
 

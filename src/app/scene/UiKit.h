@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/render/Vector.h"
 
 namespace engine {
 class GameObject;
@@ -12,6 +13,13 @@ class World;
 }  // namespace engine
 
 namespace app::ui_kit {
+
+// The UI's shared palette and anchors.
+inline constexpr engine::Color kInk = engine::vg::kInk;                  // outlines and dark text
+inline constexpr engine::Color kBodyInk = engine::Color::Hex(0x5b3b26);  // text on cream
+inline constexpr engine::Color kDeclineGrey = engine::Color::Hex(0x9a939e);  // "No thanks"
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 0.f};
 
 /// A box whose centre sits at `centre` from the parent's top-left corner (pixels).
 engine::GameObject& Box(engine::World& world, engine::GameObject& parent, const std::string& name,
