@@ -307,7 +307,8 @@ void World::DestroyNow(GameObject& object) {
     for (GameObject* o : subtree) {
         if (GameObject* parent = o->transform_.parent_) std::erase(parent->transform_.children_, o);
         o->transform_.parent_ = nullptr;
-        o->gone_ = true;  // swept in ProcessDestroyed
+        o->life_.reset();  // weak handles to its components read as null from here on
+        o->gone_ = true;   // swept in ProcessDestroyed
     }
 }
 

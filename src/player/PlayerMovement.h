@@ -1,6 +1,7 @@
 #pragma once
 // Moves a player object along the joystick's direction at this level's speed.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class PlayerMovement final : public engine::Component {
     void FollowSteering(bool steering);
 
     engine::Rigidbody2D* rb = nullptr;  // not driven by the movement
-    PlayerController* controller_ = nullptr;
+    engine::Ref<PlayerController> controller_;
     float defaultPosY = 0.f;  // a joystick component at rest
     float time = 0.f;         // seconds, sampled at start
 };

@@ -101,8 +101,8 @@ void PopupManager::OpenStackPopupDelay() {
 void PopupManager::WatchAdsBomb() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchBombButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchBombButton();
         },
         kWatchBomb);
     time = timeDefault;
@@ -118,8 +118,8 @@ void PopupManager::WatchBombButton() {
 void PopupManager::WatchAdsDouble() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchDoubleButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchDoubleButton();
         },
         kWatchDouble);
     time = timeDefault;
@@ -136,8 +136,8 @@ void PopupManager::WatchDoubleButton() {
 void PopupManager::WatchAdsStack() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchStackPopup();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchStackPopup();
         },
         kWatchStack);
     // Released before the ad's outcome: an ad that grants nothing leaves the offer up

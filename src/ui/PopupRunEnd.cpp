@@ -83,15 +83,15 @@ void PopupManager::LogFirstFail() {
 void PopupManager::ReviveAdsButton() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
+        [self = engine::Ref<PopupManager>(this)] {
             // The ring may run out while the video plays: a revive after the run ended
             // would bring the player back behind the end screen.
-            if (Instance != this) return;
-            if (gameManager->isGameOver) {
+            if (!self) return;
+            if (self->gameManager->isGameOver) {
                 engine::log::Warning("Popups: the revive came after the run ended; ignored");
                 return;
             }
-            ReviveButton();
+            self->ReviveButton();
         },
         kRevivePlacement);
 }

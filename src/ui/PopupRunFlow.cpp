@@ -50,8 +50,8 @@ void PopupManager::BreakthroughAdsButton() {
     feedback::ButtonPress();
     // The reward may come after this scene is gone; only the live controller takes it.
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) BreakthroughButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->BreakthroughButton();
         },
         kTakePlacement);
 }
