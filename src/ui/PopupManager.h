@@ -124,6 +124,10 @@ class PopupManager final : public core::PopupState {
     void Hide(Popup popup) const;
     void HideIfShowing(Popup popup) const;
     [[nodiscard]] bool IsShowing(Popup popup) const;
+    /// The run is won, lost or levelling up: no boost offer may open over that decision.
+    [[nodiscard]] bool RunDecisionPending() const;
+    /// Takes down the boost offers, shown or on their way, for a decision of the run.
+    void DropOffers();
 
     // The per-frame checks, in the order Update runs them.
     void PopupDead();

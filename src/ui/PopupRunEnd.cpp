@@ -46,9 +46,9 @@ void PopupManager::PopupDead() {
         PopupShowTrue();
         feedback::Stop(platform::Sound::Warning_Sfx);
         Show(Popup::Dead);
-        for (const Popup p :
-             {Popup::BombOffer, Popup::DoubleOffer, Popup::StackOffer, Popup::Pause})
-            HideIfShowing(p);
+        DropOffers();
+        HideIfShowing(Popup::Pause);
+        HideIfShowing(Popup::ChooseMode);
         Hide(Popup::Tutorial);
         world().SetTimeScale(1.f);
         if (!_isLogFail) {
