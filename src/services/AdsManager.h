@@ -11,7 +11,6 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
-#include "engine/DateTime.h"
 #include "engine/Notification.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
@@ -34,9 +33,9 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     std::int32_t _interstitialRetryAttempt = 0;
     std::int32_t _bannerRetryAttempt = 0;
     std::int32_t _rewardedRetryAttempt = 0;
-    engine::DateTime _timeCloseAds = kEarliest;    // UTC
-    engine::DateTime _timeStartPause = kEarliest;  // UTC
-    float _timeCloseIntersAds = kNeverClosed;      // game clock, seconds
+    UtcTime _timeCloseAds = kEarliest;
+    UtcTime _timeStartPause = kEarliest;
+    float _timeCloseIntersAds = kNeverClosed;  // game clock, seconds
     bool _isCanShowAOAWhenBackToGame = true;
     std::string _rewardPosition;
     // Settings of the deployment (never logged).
@@ -57,7 +56,7 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     /// −999: the first interstitial request passes any capping time.
     static constexpr float kNeverClosed = -999.f;
     /// The earliest representable date-time (0001-01-01T00:00:00).
-    static constexpr engine::DateTime kEarliest = engine::DateTime::FromSeconds(-62135596800);
+    static constexpr UtcTime kEarliest{std::chrono::seconds{-62135596800}};
     /// Seconds before a loop interstitial at which the warning comes up.
     static constexpr float kLoopWarningSeconds = 3.f;
     static constexpr float kReloadDelaySeconds = 0.5f;
@@ -124,7 +123,7 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     // App-open ads.
     void LoadAppOpen();
     void ShowAOANow();
-    [[nodiscard]] double SecondsSince(engine::DateTime then) const;
+    [[nodiscard]] double SecondsSince(UtcTime then) const;
     // Banner and medium rectangle.
     void PrepareBanner();
     void CreateBanner();

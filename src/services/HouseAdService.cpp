@@ -1,6 +1,6 @@
 #include "services/HouseAdService.h"
 
-#include <ctime>
+#include <chrono>
 #include <memory>
 #include <sstream>
 
@@ -79,9 +79,10 @@ HouseAdService AddHouseAdService(engine::GameObject& object, const AdsSettings& 
     ConnectAdHooks(ads.hooks);
     // Headless frames take no wall time: the ad clock follows the world's real clock.
     if (virtualUtc) {
-        const auto start = engine::DateTime::FromSeconds(std::time(nullptr));
+        const UtcTime start = SystemUtcNow();
         ads.hooks.utcNow = [&world, start] {
-            return start.AddSeconds(static_cast<std::int64_t>(world.realtime()));
+            return start + std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::duration<double>(world.realtime()));
         };
     }
     return {ads, overlay};

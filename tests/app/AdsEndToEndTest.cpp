@@ -31,7 +31,9 @@ class AdsEndToEnd : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::vector<json> Session(const std::vector<json>& commands) const {
+    /// `options`: more command-line options, e.g. "--scene 2".
+    std::vector<json> Session(const std::vector<json>& commands,
+                              const std::string& options = "") const {
         std::ofstream(dir_ / "in.txt") << [&] {
             std::string input;
             for (const auto& c : commands) input += c.dump() + "\n";
@@ -39,7 +41,7 @@ class AdsEndToEnd : public ::testing::Test {
         }();
         const std::string cmd =
             std::string(CHOMP_BINARY) + " --headless --control --seed 2 --data-dir " +
-            (dir_ / "data").string() + " < " + (dir_ / "in.txt").string() + " > " +
+            (dir_ / "data").string() + " " + options + " < " + (dir_ / "in.txt").string() + " > " +
             (dir_ / "out.txt").string() + " 2> " + (dir_ / "err.txt").string();
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
@@ -56,6 +58,28 @@ class AdsEndToEnd : public ::testing::Test {
     }
     static json Step(int frames) { return {{"cmd", "step"}, {"frames", frames}}; }
     static json App(const char* event) { return {{"cmd", "app"}, {"event", event}}; }
+    static json Tap(const char* target) { return {{"cmd", "tap"}, {"target", target}}; }
+    static json State() { return {{"cmd", "state"}}; }
+    /// A run past the wheel and the tutorial, its player parked above the enemies' lanes.
+    static std::vector<json> RunStarted() {
+        return {Step(30), {{"cmd", "invoke"}, {"op", "PopupManager.BeginPlay"}},
+                Step(30), Tap("HideTut"),
+                Step(2),  Parked()};
+    }
+    static json Parked() {
+        return {{"cmd", "set"},
+                {"target", "player"},
+                {"fields", {{"health", 3}, {"x", 0}, {"y", 3.4}}}};
+    }
+    static const json* Ui(const json& state, const std::string& name) {
+        for (const json& e : state.at("ui"))
+            if (e.at("name") == name) return &e;
+        return nullptr;
+    }
+    static std::string FullScreen(const json& state) {
+        const json& f = state.at("services").at("ads").at("onScreen").at("fullScreen");
+        return f.is_null() ? "" : f.get<std::string>();
+    }
 
     fs::path dir_;
 };
@@ -102,6 +126,26 @@ TEST_F(AdsEndToEnd, ALongPauseBringsAnAppOpenCardThatQaCanClose) {
     for (const char* key : {"sdkKey", "bannerAdUnitId", "interstitialAdUnitId", "rewardedAdUnitId",
                             "mrecAdUnitId", "appOpenAdUnitId"})
         EXPECT_EQ(log.find(ads.at(key).get<std::string>()), std::string::npos) << key;
+}
+
+// The threshold is 15 s away: 14.7 s is not yet 15, even when the two instants fall in
+// different whole seconds (2.6 s and 17.3 s after the start).
+TEST_F(AdsEndToEnd, TimeAwayCountsInFractionsOfASecond) {
+    const auto states = States(Session({Step(156),
+                                        App("pause"),
+                                        Step(882),
+                                        App("resume"),
+                                        Step(10),
+                                        State(),
+                                        App("pause"),
+                                        Step(900),
+                                        App("resume"),
+                                        Step(10),
+                                        State(),
+                                        {{"cmd", "quit"}}}));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(FullScreen(states[0]), "") << "14.7 s away";
+    EXPECT_EQ(FullScreen(states[1]), "APPOPEN") << "15 s away";
 }
 
 TEST_F(AdsEndToEnd, BadAdsAndAppCommandsAreNamed) {

@@ -3,6 +3,7 @@
 // on a cold start and on resume, revenue and the interstitial loop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ class AdsManagerTest : public ::testing::Test {
     platform::SaveStore save{folder.path()};
     engine::test::LogCapture log;
     engine::World world;
-    engine::DateTime utc = engine::DateTime::FromSeconds(1'800'000'000);
+    UtcTime utc{std::chrono::seconds{1'800'000'000}};
     AdsManager* ads = nullptr;
     HouseAdOverlay* overlay = nullptr;
     platform::HouseAdNetwork* network = nullptr;
@@ -319,20 +320,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColdStart,
 
 struct ResumeCase {
     const char* name;
-    int pausedSeconds;
+    double pausedSeconds;
     bool afterInterstitialRequest;  // a request whose ad is still on screen
+    double lastAppOpenClosedAgo;    // at the resume; < 0: none closed yet
     bool shown;
 };
 
 class Resume : public AdsManagerTest, public ::testing::WithParamInterface<ResumeCase> {};
 
+// A pause threshold of 15 s and an app-open capping of 30 s, counted to the microsecond.
 TEST_P(Resume, AppOpenAdAfterALongEnoughPause) {
     const ResumeCase& c = GetParam();
     save.SetBool("IS_SHOWED_RATING", true);
     MakeReady();
     if (c.afterInterstitialRequest) ads->ShowInterstitial([] {}, "Start_Button", false);
     ads->OnApplicationPause(true);
-    utc = utc.AddSeconds(c.pausedSeconds);
+    utc += std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(c.pausedSeconds));
+    if (c.lastAppOpenClosedAgo >= 0.0)
+        ads->_timeCloseAds = utc - std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::duration<double>(c.lastAppOpenClosedAgo));
     ads->OnApplicationPause(false);
     Run(0.1f);
     EXPECT_EQ(Showing(AdFormat::AppOpen), c.shown);
@@ -343,11 +350,16 @@ TEST_P(Resume, AppOpenAdAfterALongEnoughPause) {
     EXPECT_EQ(ads->_timeCloseAds, utc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Resume,
-                         ::testing::Values(ResumeCase{"TenSeconds", 10, false, false},
-                                           ResumeCase{"TwentySeconds", 20, false, true},
-                                           ResumeCase{"DuringAnInterstitial", 20, true, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Resume,
+    ::testing::Values(ResumeCase{"TenSeconds", 10.0, false, -1.0, false},
+                      ResumeCase{"JustShortOfTheThreshold", 14.7, false, -1.0, false},
+                      ResumeCase{"AtTheThreshold", 15.0, false, -1.0, true},
+                      ResumeCase{"TwentySeconds", 20.0, false, -1.0, true},
+                      ResumeCase{"DuringAnInterstitial", 20.0, true, -1.0, false},
+                      ResumeCase{"JustInsideTheCapping", 20.0, false, 29.7, false},
+                      ResumeCase{"CappingOver", 20.0, false, 30.0, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsManagerTest, TheLoopWarnsThreeSecondsBeforeItsInterstitial) {
     save.SetBool("IS_SHOWED_RATING", true);
