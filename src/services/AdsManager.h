@@ -59,7 +59,10 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     static constexpr UtcTime kEarliest{std::chrono::seconds{-62135596800}};
     /// Seconds before a loop interstitial at which the warning comes up.
     static constexpr float kLoopWarningSeconds = 3.f;
+    /// Real seconds: a reload never waits on a game frozen by a popup.
     static constexpr float kReloadDelaySeconds = 0.5f;
+    /// The toast when a video is asked for and none is ready.
+    static constexpr std::string_view kVideoNotReady = "Video not ready yet";
     static constexpr int kMaxRetryExponent = 6;
 
     AdsManager() = default;
@@ -104,11 +107,14 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     void ShowMessage(const std::string& msg);
     [[nodiscard]] bool CheckInternet() const;
 
-    /// 2^min(6, attempt) seconds: the wait before the attempt-th consecutive reload.
+    /// 2^min(6, attempt) real seconds: the wait before the attempt-th consecutive reload.
     [[nodiscard]] static float RetryDelay(std::int32_t attempt);
 
   private:
     void RegisterOperations();
+    /// Runs `load` after `realSeconds` of the real clock.
+    void LoadAfter(std::string_view name, std::function<void()> load, float realSeconds);
+    engine::Routine LoadLater(std::function<void()> load, float realSeconds);
     void OnSdkInitialized();
     void SubscribeRevenue();
     void OnRevenuePaid(const platform::AdInfo& info);

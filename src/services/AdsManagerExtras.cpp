@@ -83,11 +83,11 @@ void AdsManager::PrepareBanner() {
         });
         e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
             ++_bannerRetryAttempt;
-            Invoke(
+            LoadAfter(
                 "CreateBanner", [this] { CreateBanner(); }, RetryDelay(_bannerRetryAttempt));
         });
     }
-    Invoke(
+    LoadAfter(
         "CreateBanner", [this] { CreateBanner(); }, kReloadDelaySeconds);
 }
 

@@ -148,6 +148,45 @@ TEST_F(AdsEndToEnd, TimeAwayCountsInFractionsOfASecond) {
     EXPECT_EQ(FullScreen(states[1]), "APPOPEN") << "15 s away";
 }
 
+// Right after one video a second offer freezes the game: "watch" first says the video is
+// not ready, and a moment later it plays.
+TEST_F(AdsEndToEnd, AWatchButtonAlwaysDoesSomething) {
+    auto item = [](const char* kind) {
+        return json{{"cmd", "spawn"}, {"what", "item"}, {"kind", kind}, {"x", 0}, {"y", 3.4}};
+    };
+    std::vector<json> commands = RunStarted();
+    for (const json& c : {Step(60),
+                          Parked(),
+                          item("bomb"),
+                          Step(10),
+                          Tap("WatchAdsBomb"),
+                          Step(static_cast<int>(5.4 * kFramesPerSecond)),
+                          Tap("AdCloseButton"),
+                          Step(2),
+                          Parked(),
+                          item("double"),
+                          Step(10),
+                          State(),
+                          Tap("WatchAdsDouble"),
+                          Step(5),
+                          State(),
+                          Step(3 * kFramesPerSecond),
+                          Tap("WatchAdsDouble"),
+                          Step(10),
+                          State(),
+                          json{{"cmd", "quit"}}})
+        commands.push_back(c);
+    const auto states = States(Session(commands, "--scene 2"));
+    ASSERT_EQ(states.size(), 3u);
+    ASSERT_EQ(states[0].at("timeScale"), 0.0) << "the second offer froze the game";
+    ASSERT_NE(Ui(states[0], "WatchAdsDouble"), nullptr);
+    bool told = false;
+    for (const json& line : states[1].at("log"))
+        told = told || line.at("text") == "Toast: Video not ready yet";
+    EXPECT_TRUE(told) << "the first press, before the next video has loaded";
+    EXPECT_EQ(FullScreen(states[2]), "REWARDED") << "the video loaded while the game was frozen";
+}
+
 TEST_F(AdsEndToEnd, BadAdsAndAppCommandsAreNamed) {
     const auto replies = Session({Step(2),
                                   {{"cmd", "ads"}, {"fill", 2}},

@@ -56,6 +56,7 @@ class AdsManagerTest : public ::testing::Test {
         ads->hooks.logAdsEvent = [this](const std::string& e, const std::string& p,
                                         const std::string&) { analytics.push_back(e + ":" + p); };
         ads->hooks.logAdImpression = [this](const AdImpression& i) { impressions.push_back(i); };
+        ads->hooks.toast = [this](const std::string& m) { toasts.push_back(m); };
     }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kFrame) world.Frame(kFrame);
@@ -81,6 +82,7 @@ class AdsManagerTest : public ::testing::Test {
     std::vector<std::string> attribution;
     std::vector<std::string> analytics;
     std::vector<AdImpression> impressions;
+    std::vector<std::string> toasts;
 };
 
 struct GateCase {
@@ -188,6 +190,27 @@ TEST_F(AdsManagerTest, NoRewardedAdReadyOnlyReportsEligibility) {
     EXPECT_EQ(attribution, std::vector<std::string>{"af_rewarded_ad_eligible"});
     EXPECT_EQ(analytics, std::vector<std::string>{"rewarded_ad_eligible:Reward_Spin"});
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame) << "stays false until a later ad ends";
+    EXPECT_EQ(toasts, std::vector<std::string>{"Video not ready yet"}) << "the player is told";
+}
+
+// An offer or the breakthrough freezes the game right after a video: the next video still
+// loads, on the real clock, and a press before it has loaded says so.
+TEST_F(AdsManagerTest, TheNextVideoLoadsWhileTheGameIsFrozen) {
+    MakeReady();
+    ads->ShowRewarded([] {}, "Watch_Bomb_Popup");
+    Run(HouseAdOverlay::kRewardSeconds + 0.2f);
+    overlay->Close();
+    Run(kFrame);
+    world.SetTimeScale(0.f);
+    ads->ShowRewarded([] {}, "Watch_Double_Popup");
+    EXPECT_EQ(toasts, std::vector<std::string>{"Video not ready yet"});
+    Run(AdsManager::kReloadDelaySeconds + 0.3f);
+    ASSERT_TRUE(network->IsAdReady(AdFormat::Rewarded, ads->RewardedAdUnitId));
+    int rewards = 0;
+    ads->ShowRewarded([&] { ++rewards; }, "Watch_Double_Popup");
+    Run(HouseAdOverlay::kRewardSeconds + 0.2f);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(AdsManagerTest, DisplayFailuresReloadAndOnlyTheInterstitialGoesOn) {
