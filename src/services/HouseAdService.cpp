@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <sstream>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,15 +16,6 @@
 #include "services/HouseAdOverlay.h"
 
 namespace services {
-
-namespace {
-std::string Decimal(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
 
 /// Points the ad service at the attribution, analytics, toast and reachability services;
 /// each falls back to the default hook while its service is missing.
@@ -52,12 +42,12 @@ void ConnectAdHooks(AdsHooks& hooks) {
         platform::AnalyticsService* a = platform::AnalyticsService::Instance();
         if (!a) return fallback.logAdImpression(i);
         try {
-            a->LogEvent("ad_impression", {{"ad_platform", i.ad_platform},
-                                          {"ad_source", i.ad_source},
-                                          {"ad_unit_name", i.ad_unit_name},
-                                          {"ad_format", i.ad_format},
-                                          {"value", Decimal(i.value)},
-                                          {"currency", i.currency}});
+            a->LogTypedEvent("ad_impression", {{"ad_platform", i.ad_platform},
+                                               {"ad_source", i.ad_source},
+                                               {"ad_unit_name", i.ad_unit_name},
+                                               {"ad_format", i.ad_format},
+                                               {"value", i.value},
+                                               {"currency", i.currency}});
         } catch (const platform::AnalyticsError& e) {
             engine::log::Warning(std::string("Ads: revenue not recorded: ") + e.what());
         }
