@@ -213,7 +213,7 @@ void HouseAdOverlay::BuildBanner(engine::World& w, GameObject& root) {
     Label(Box(w, face, "AdBannerText", {0.f, 0.5f}, {180.f, 0.f}, kBannerText),
           "Hard mode awaits! Can you reach Lv 19?", kBannerFont);
     PillButton(w, face, "AdBannerButton", {1.f, 0.5f}, {-24.f, 0.f}, kBannerButton, "PLAY",
-               kBannerButtonFont, [] {});
+               kBannerButtonFont, [this] { ClickBox(platform::AdFormat::Banner); });
     Tag(w, face, {6.f, 6.f}, 0.6f);
 }
 
@@ -226,7 +226,7 @@ void HouseAdOverlay::BuildMRec(engine::World& w, GameObject& root) {
           "Grow bigger. Eat everything!", kMRecFont);
     Picture(Box(w, *mrec_, "AdMRecDino", kTop, {0.f, 160.f}, kMRecDino), "dino_13");
     PillButton(w, *mrec_, "AdMRecButton", {0.5f, 1.f}, {0.f, -30.f}, kMRecButton, "PLAY NOW",
-               kBannerFont, [] {});
+               kBannerFont, [this] { ClickBox(platform::AdFormat::MRec); });
     Tag(w, *mrec_, {20.f, 20.f}, 0.75f);
 }
 
@@ -314,6 +314,14 @@ void HouseAdOverlay::Close() {
 
 void HouseAdOverlay::ClickAd() {
     if (open_ && callbacks_.onClicked) callbacks_.onClicked();
+}
+
+void HouseAdOverlay::SetBoxClicked(std::function<void(platform::AdFormat format)> onClicked) {
+    boxClicked_ = std::move(onClicked);
+}
+
+void HouseAdOverlay::ClickBox(platform::AdFormat format) const {
+    if (boxClicked_) boxClicked_(format);
 }
 
 void HouseAdOverlay::SetBannerVisible(bool visible) {

@@ -4,6 +4,7 @@
 // and end card), the banner strip and the medium rectangle at the bottom, and the
 // interstitial loop's warning. Timings run on the real clock, so ads play while the game
 // is frozen.
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -53,11 +54,14 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     void PresentFullScreen(platform::AdFormat format, Callbacks callbacks) override;
     void SetBannerVisible(bool visible) override;
     void SetMRecVisible(bool visible) override;
+    void SetBoxClicked(std::function<void(platform::AdFormat format)> onClicked) override;
 
     /// Closes the card (the close button's action); a rewarded ad closed before its
     /// countdown ran out grants nothing.
     void Close();
     void ClickAd();
+    /// The banner's or the medium rectangle's call to action.
+    void ClickBox(platform::AdFormat format) const;
 
     [[nodiscard]] bool fullScreenOpen() const { return open_; }
     [[nodiscard]] bool rewardGranted() const { return granted_; }
@@ -91,6 +95,7 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
 
     platform::AdFormat format_ = platform::AdFormat::Interstitial;
     Callbacks callbacks_;
+    std::function<void(platform::AdFormat format)> boxClicked_;
     bool open_ = false;
     bool granted_ = false;
     double openedAt_ = 0.0;

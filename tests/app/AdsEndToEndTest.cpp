@@ -148,6 +148,45 @@ TEST_F(AdsEndToEnd, TimeAwayCountsInFractionsOfASecond) {
     EXPECT_EQ(FullScreen(states[1]), "APPOPEN") << "15 s away";
 }
 
+// A press on the banner's or the medium rectangle's call to action is the ad's click: the
+// network reports it and the advertised page opens through the system (the "urls"
+// journal). Revenue travels as a number.
+TEST_F(AdsEndToEnd, TheAdBoxesTakeClicksAndOpenTheAdvertisedPage) {
+    const auto states = States(Session({Step(150),
+                                        State(),
+                                        Tap("AdBannerButton"),
+                                        Step(5),
+                                        {{"cmd", "invoke"}, {"op", "AdsManager.ShowMRec"}},
+                                        Step(10),
+                                        Tap("AdMRecButton"),
+                                        Step(5),
+                                        State(),
+                                        {{"cmd", "quit"}}},
+                                       "--scene 1"));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0].at("services").at("ads").at("onScreen").at("banner"));
+    std::ifstream data(fs::path(CHOMP_SOURCE_DATA_DIR) / "game.json");
+    const std::string page = json::parse(data).at("localAds").at("clickUrl");
+    EXPECT_EQ(states[1].at("urls"), json::array({page, page}));
+    std::vector<std::string> clicks;
+    for (const json& line : states[1].at("log"))
+        if (line.at("text").get<std::string>().find("clicked") != std::string::npos)
+            clicks.push_back(line.at("text"));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"House ads: BANNER ad clicked",
+                                                "House ads: MREC ad clicked"}));
+    int impressions = 0;
+    for (const json& s : states)
+        for (const json& e : s.at("analytics"))
+            if (e.value("event", "") == "ad_impression") {
+                ++impressions;
+                for (const json& p : e.at("params"))
+                    if (p[0] == "value") {
+                        EXPECT_TRUE(p[1].is_number()) << p.dump();
+                    }
+            }
+    EXPECT_EQ(impressions, 2) << "the banner and the medium rectangle";
+}
+
 // Right after one video a second offer freezes the game: "watch" first says the video is
 // not ready, and a moment later it plays.
 TEST_F(AdsEndToEnd, AWatchButtonAlwaysDoesSomething) {
