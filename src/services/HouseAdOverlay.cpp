@@ -60,7 +60,7 @@ constexpr int kBannerFont = 46;
 constexpr Vec2 kBannerButton{220.f, 96.f};
 constexpr int kBannerButtonFont = 44;
 constexpr Vec2 kMRecSize{art::kMRecWidth, art::kMRecHeight};
-constexpr float kMRecBottomMargin = 24.f;
+constexpr auto kMRecMargin = static_cast<float>(art::kMRecBottomMargin);
 constexpr Vec2 kMRecDino{360.f, 360.f};
 constexpr Vec2 kMRecText{700.f, 110.f};
 constexpr int kMRecFont = 54;
@@ -219,7 +219,7 @@ void HouseAdOverlay::BuildBanner(engine::World& w, GameObject& root) {
 
 void HouseAdOverlay::BuildMRec(engine::World& w, GameObject& root) {
     // Bottom centre: the popups that show it keep their controls above it.
-    mrec_ = &Box(w, root, "AdMRec", {0.5f, 1.f}, {0.f, -kMRecBottomMargin}, kMRecSize);
+    mrec_ = &Box(w, root, "AdMRec", {0.5f, 1.f}, {0.f, -kMRecMargin}, kMRecSize);
     mrec_->SetActive(false);
     Picture(*mrec_, art::kMRec, true).preserveAspect = false;
     Label(Box(w, *mrec_, "AdMRecText", kTop, {0.f, 64.f}, kMRecText),

@@ -1,6 +1,8 @@
 // The ad service in the real game binary, driven through the QA control protocol: the
-// app's pause and resume bring an app-open card whose close button QA can tap, and the
-// "ads" and "app" commands reject bad requests.
+// app's pause and resume bring an app-open card whose close button QA can tap, time away
+// counts in fractions of a second, the ad boxes leave every popup control free and take
+// clicks, a video asked for in a frozen game still loads, and the "ads" and "app"
+// commands reject bad requests.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,6 +148,57 @@ TEST_F(AdsEndToEnd, TimeAwayCountsInFractionsOfASecond) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(FullScreen(states[0]), "") << "14.7 s away";
     EXPECT_EQ(FullScreen(states[1]), "APPOPEN") << "15 s away";
+}
+
+// The medium rectangle comes with the pause card and the dead popup; it covers none of
+// their controls, nor those of the settings panel opened from the pause card. The screen
+// is 1080 x 1920 reference pixels whatever the window's shape (the window letterboxes).
+TEST_F(AdsEndToEnd, NoPopupControlLiesUnderTheMediumRectangle) {
+    std::vector<json> pause = RunStarted();
+    for (int i = 0; i < 22; ++i) {  // idle past the 10 s countdown, out of the enemies' way
+        pause.push_back(Parked());
+        pause.push_back(Step(30));
+    }
+    for (const json& c : {State(), Tap("PauseSettingsButton"), Step(60), State(), Tap("HomeButton"),
+                          Step(120), State(), json{{"cmd", "quit"}}})
+        pause.push_back(c);
+    std::vector<json> dead = RunStarted();
+    for (const json& c :
+         {json{{"cmd", "set"},
+               {"target", "player"},
+               {"fields", {{"health", 1}, {"x", 0}, {"y", 0}}}},
+          json{{"cmd", "spawn"}, {"what", "enemy"}, {"level", 12}, {"x", 0}, {"y", 0}}, Step(60),
+          State(), json{{"cmd", "quit"}}})
+        dead.push_back(c);
+
+    const auto paused = States(Session(pause, "--scene 2"));
+    const auto died = States(Session(dead, "--scene 2"));
+    ASSERT_EQ(paused.size(), 3u);
+    ASSERT_EQ(died.size(), 1u);
+    const struct {
+        const json& state;
+        std::vector<std::string> controls;
+    } popups[] = {
+        {paused[0], {"Resume", "PauseSettingsButton"}},
+        {paused[1], {"SoundButton", "MusicButton", "HapticButton", "CloseSettings", "HomeButton"}},
+        {died[0], {"ReviveAdsButton", "ReplayButton"}},
+    };
+    for (const auto& popup : popups) {
+        const json* mrec = Ui(popup.state, "AdMRec");
+        ASSERT_NE(mrec, nullptr) << popup.controls[0] << ": the ad shows with its popup";
+        const json& ad = mrec->at("rect");
+        for (const std::string& name : popup.controls) {
+            const json* control = Ui(popup.state, name);
+            ASSERT_NE(control, nullptr) << name;
+            const json& r = control->at("rect");
+            const bool apart = r[0].get<double>() + r[2].get<double>() <= ad[0].get<double>() ||
+                               ad[0].get<double>() + ad[2].get<double>() <= r[0].get<double>() ||
+                               r[1].get<double>() + r[3].get<double>() <= ad[1].get<double>() ||
+                               ad[1].get<double>() + ad[3].get<double>() <= r[1].get<double>();
+            EXPECT_TRUE(apart) << name << " at " << r.dump() << " under the ad at " << ad.dump();
+        }
+    }
+    EXPECT_EQ(paused[2].at("scene"), 1) << "the settings panel's Menu button can be pressed";
 }
 
 // A press on the banner's or the medium rectangle's call to action is the ad's click: the
