@@ -3,6 +3,8 @@
 // counts in fractions of a second, the ad boxes leave every popup control free and take
 // clicks, a video asked for in a frozen game still loads, and the "ads" and "app"
 // commands reject bad requests.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -277,6 +280,46 @@ TEST_F(AdsEndToEnd, AWatchButtonAlwaysDoesSomething) {
         told = told || line.at("text") == "Toast: Video not ready yet";
     EXPECT_TRUE(told) << "the first press, before the next video has loaded";
     EXPECT_EQ(FullScreen(states[2]), "REWARDED") << "the video loaded while the game was frozen";
+}
+
+// Dying right after a video: the dead popup's medium rectangle is up and no video is ready
+// yet. The toast that says so shows on top of the ad, not under it.
+TEST_F(AdsEndToEnd, TheNotReadyToastShowsOverTheMediumRectangle) {
+    const fs::path shot = dir_ / "revive.png";
+    std::vector<json> commands = RunStarted();
+    for (const json& c :
+         {Step(60), Parked(),
+          json{{"cmd", "spawn"}, {"what", "item"}, {"kind", "bomb"}, {"x", 0}, {"y", 3.4}},
+          Step(10), Tap("WatchAdsBomb"), Step(static_cast<int>(5.4 * kFramesPerSecond)),
+          Tap("AdCloseButton"), Step(2),
+          json{{"cmd", "set"},
+               {"target", "player"},
+               {"fields", {{"health", 1}, {"x", 0}, {"y", 0}}}},
+          json{{"cmd", "spawn"}, {"what", "enemy"}, {"level", 12}, {"x", 0}, {"y", 0}}, Step(20),
+          Tap("ReviveAdsButton"), Step(5), State(),
+          json{{"cmd", "screenshot"}, {"path", shot.string()}}, json{{"cmd", "quit"}}})
+        commands.push_back(c);
+    const auto states = States(Session(commands, "--scene 2"));
+    ASSERT_EQ(states.size(), 1u);
+    const json* mrec = Ui(states[0], "AdMRec");
+    const json* toast = Ui(states[0], "Toast");
+    ASSERT_NE(mrec, nullptr);
+    ASSERT_NE(toast, nullptr) << "the press on Revive found no video";
+    // A point of the toast's dark pill that lies over the ad.
+    const json& r = toast->at("rect");
+    const int x = mrec->at("rect")[0].get<int>() + 40;
+    const int y = static_cast<int>(r[1].get<double>() + r[3].get<double>() * 0.5);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(shot.c_str()),
+                                                                       SDL_FreeSurface);
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgb(
+        SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    ASSERT_NE(rgb, nullptr);
+    const auto* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
+    Uint8 red = 0, green = 0, blue = 0;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], rgb->format, &red, &green, &blue);
+    EXPECT_LT(red + green + blue, 200)
+        << "the ad's bright picture shows through at " << x << "," << y;
 }
 
 TEST_F(AdsEndToEnd, BadAdsAndAppCommandsAreNamed) {
