@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
@@ -36,6 +37,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/InAppReview.h"
 
@@ -200,6 +202,12 @@ void App::StartPlatform() {
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    // Headless runs (tests, QA) ask for pages as a player would but start no browser.
+    if (options_.headless)
+        platform::SetUrlOpener([](const std::string& url, std::string&) {
+            engine::log::Info("App: headless, not opening " + url);
+            return true;
+        });
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
