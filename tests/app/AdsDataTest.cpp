@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/AdsData.h"
+#include "engine/CaseName.h"
 
 namespace app {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using nlohmann::json;
 
@@ -65,6 +68,9 @@ struct BadCase {
     const char* field;
     json value;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.field << " = " << c.value.dump().substr(0, 24);
+}
 
 class BadAdsData : public ::testing::TestWithParam<BadCase> {};
 

@@ -11,9 +11,12 @@
 
 #include "platform/HouseAdNetwork.h"
 #include "platform/StoreReview.h"
+#include "engine/CaseName.h"
 
 namespace platform {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr const char* kUnit = "00000000000000b1";
 

@@ -20,9 +20,12 @@
 #include "services/HouseAdOverlay.h"
 #include "services/HouseAdService.h"
 #include "engine/GameObject.h"
+#include "engine/CaseName.h"
 
 namespace services {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using platform::AdFormat;
 
@@ -326,6 +329,9 @@ struct ColdStartCase {
     std::int32_t previousOpens;
     bool shown;
 };
+void PrintTo(const ColdStartCase& c, std::ostream* os) {
+    *os << c.previousOpens << " opens before";
+}
 
 class ColdStart : public AdsManagerTest, public ::testing::WithParamInterface<ColdStartCase> {};
 
