@@ -92,7 +92,7 @@ void GameManager::Start() {
         audio->PlayMusic(platform::Music::BGM);
         audio->SetMusicVolume(kGameMusicVolume);
     }
-    Mode = 1;
+    Mode = ModeValue(RunMode::Opening);
 }
 
 void GameManager::Update() {
