@@ -20,6 +20,7 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/TouchDrag.h"
 #include "player/DinoLook.h"
@@ -105,6 +106,24 @@ class RingPulse final : public engine::Component {
     Vec2 rest_{1.f, 1.f};
 };
 
+/// Keeps the hearts on screen: the border lets the head reach the top edge, so when the
+/// bar would leave the view over the head it hangs under the feet instead.
+class HealthBarInView final : public engine::Component {
+  public:
+    float overHead = 0.f;   // local y of the bar's centre above the head
+    float underFeet = 0.f;  // and below the feet
+    float halfHeight = 0.f;
+
+    void LateUpdate() override {
+        const engine::Camera* camera = engine::Camera::main;
+        const GameObject* player = transform().parent();
+        if (!camera || !player) return;
+        const float viewTop = camera->transform().position().y + camera->orthographicSize;
+        const bool fits = player->transform().position().y + overHead + halfHeight <= viewTop;
+        transform().localPosition.y = fits ? overHead : underFeet;
+    }
+};
+
 GameObject& AddSprite(GameObject& parent, const char* name, const std::string& picture, int order,
                       float pixelsPerUnit = kPixelsPerUnit) {
     GameObject& o = parent.world().CreateObject(name, &parent);
@@ -116,7 +135,7 @@ GameObject& AddSprite(GameObject& parent, const char* name, const std::string& p
 }
 
 /// Hearts on a dark plate, with empty hearts under the pips so a lost one shows.
-GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y,
+GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y, float feet,
                            player::PlayerController& controller) {
     const Vec2 plate = kPlateHearts * heartWidth;
     GameObject& bar =
@@ -124,6 +143,10 @@ GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y,
                   kPlayerHealthOrder, kPlatePxWide / plate.x);
     bar.transform().localPosition = {0.f, y};
     bar.AddComponent<player::HealthBarShake>();
+    auto& inView = bar.AddComponent<HealthBarInView>();
+    inView.overHead = y;
+    inView.halfHeight = plate.y * 0.5f;
+    inView.underFeet = feet - kBarGap * heartWidth;
     const float ppu = kHeartPixels / heartWidth;
     for (std::size_t i = 0; i < kPipNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.f) * kHeartPitch * heartWidth;
@@ -162,11 +185,6 @@ void BuildPlayer(GameObject& o, int level) {
     const Vec2 pictureAt{0.f,
                          feet + (kFeetLinePx - kPicturePixels * 0.5f) / kPixelsPerUnit * scale};
     const std::string picture = DinoPicture(level);
-    const float ringWide = look.collider.x * kRingShareOfCollider;
-    GameObject& ring = AddSprite(o, "Ring", "player_ring", kPlayerRingOrder,
-                                 static_cast<float>(kPlayerRingPxWide) / ringWide);
-    ring.transform().localPosition = {0.f, feet};
-    ring.AddComponent<RingPulse>();
     GameObject& dino = AddSprite(o, "Dino", picture, kPlayerDinoOrder);
     dino.transform().localPosition = pictureAt;
     dino.transform().localScale = {scale, scale};
@@ -174,11 +192,16 @@ void BuildPlayer(GameObject& o, int level) {
     dino.AddComponent<player::DinoLook>().level = level;
     border.spriteRenderer = dino.GetComponent<engine::SpriteRenderer>();
     AddSprite(dino, "Glow", picture + "_glow", kPlayerGlowOrder).AddComponent<GlowFacing>();
+    const float ringWide = look.collider.x * kRingShareOfCollider;
+    GameObject& ring = AddSprite(o, "Ring", "player_ring", kPlayerRingOrder,
+                                 static_cast<float>(kPlayerRingPxWide) / ringWide);
+    ring.transform().localPosition = {0.f, feet};
+    ring.AddComponent<RingPulse>();
 
     const float heartWidth = kHeartShare * look.height;
     const float head =
         feet + (kFeetLinePx - static_cast<float>(FigureTopPx(picture))) / kPixelsPerUnit * scale;
-    BuildHealthBar(o, heartWidth, head + kBarGap * heartWidth, controller);
+    BuildHealthBar(o, heartWidth, head + kBarGap * heartWidth, feet, controller);
 }
 }  // namespace
 
