@@ -7,9 +7,15 @@
 
 namespace platform::music {
 
-/// Upbeat play loop: about 120 bpm, marimba lead and comping over plucked bass.
+/// Every piece is brought to this RMS level, so the menu and the run sound equally loud,
+/// without its peak going above kMusicPeakDb (dBFS).
+inline constexpr float kMusicLoudnessDb = -18.f;
+inline constexpr float kMusicPeakDb = -3.f;
+
+/// Upbeat play loop of four sections (64 s): about 120 bpm, marimba lead and comping over
+/// plucked bass.
 [[nodiscard]] synth::Buffer ComposeBgm(int sampleRate);
-/// Calm menu loop: bells over a soft pad and a gentle bass.
+/// Calm menu loop of three sections (about 69 s): bells over a soft pad and a gentle bass.
 [[nodiscard]] synth::Buffer ComposeLobby(int sampleRate);
 /// Short playlist clip `index` (0 .. kClipCount-1), each with its own key, tempo and voices.
 [[nodiscard]] synth::Buffer ComposeClip(std::size_t index, int sampleRate);

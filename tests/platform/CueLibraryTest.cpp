@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/MusicComposer.h"
 #include "platform/SharedCues.h"
 
 namespace platform {
@@ -55,11 +56,13 @@ TEST(CueLibrary, WarningSirenLastsAboutASecond) {
 }
 
 // A loop restarts from its first sample after its last: the jump there must be no larger
-// than the jumps the music makes anyway, or it clicks at every turn.
+// than the jumps the music makes anyway, or it clicks at every turn. Every piece is as
+// loud as the others (within 2 dB) and none goes above the common peak.
 void ExpectSeamlessLoop(const Buffer& samples) {
     ASSERT_GT(samples.size(), 2u);
     EXPECT_LE(std::abs(samples.front() - samples.back()), LargestStep(samples));
-    ExpectPeakNear(samples, CueLibrary::kPeakDb);
+    EXPECT_LE(synth::GainToDb(synth::Peak(samples)), music::kMusicPeakDb + kPeakToleranceDb);
+    EXPECT_NEAR(synth::RmsDb(samples), music::kMusicLoudnessDb, 2.f);
 }
 
 TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
@@ -67,7 +70,8 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
     for (std::size_t i = 0; i < kMusicCount; ++i) {
         SCOPED_TRACE(std::string(kMusicNames[i]));
         const Buffer& samples = library->music(static_cast<Music>(i));
-        EXPECT_GE(CueLibrary::Seconds(samples), 10.0);
+        // Long enough that a run does not hear the turn every few bars.
+        EXPECT_GE(CueLibrary::Seconds(samples), 60.0);
         ExpectSeamlessLoop(samples);
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
