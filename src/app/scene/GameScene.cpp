@@ -10,6 +10,7 @@
 #include "app/scene/HudBuilder.h"
 #include "app/scene/HudClearance.h"
 #include "app/scene/ItemSceneBuilder.h"
+#include "app/scene/Navigation.h"
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
@@ -144,6 +145,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     const WorldRefs worldRefs = BuildWorld(w, data.spawner);
     ConnectSpawner(enemySpawner, worldRefs, data, game, popups, stats);
     GuardHud(w, hudCanvas, *worldRefs.warningSign);
+    ConnectRunNavigation(AddFocusNavigator(w), popups);
 
     auto& idle = w.CreateObject("SteeringResetsIdle").AddComponent<player::SteeringResetsIdle>();
     idle.joystick = playerHud.joystick;
