@@ -37,8 +37,8 @@ void Paint(cairo_t* cr, double w, double) {
     vg::Ellipse(cr, kGrid * 0.5, kGrid * 1.08, kGrid * 0.75, kGrid * 0.36);
     vg::Fill(cr, kGrass);
     // The dinosaur fills the tile, feet on the grass.
-    const double scale = 1.55;
-    cairo_translate(cr, kGrid * 0.5 - dino::kCanvasPx * 0.5 * scale, kGrid * 0.86 - 300.0 * scale);
+    const double scale = 1.32;
+    cairo_translate(cr, kGrid * 0.47 - dino::kCanvasPx * 0.5 * scale, kGrid * 0.84 - 300.0 * scale);
     cairo_scale(cr, scale, scale);
     dino::PaintDino(cr, dino::RecipeForLevel(kIconDino), dino::DinoPose::Standing());
     cairo_restore(cr);
