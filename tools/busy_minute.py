@@ -6,7 +6,8 @@ bombs and level-ups, all the while the run's music plays. Needs a display (Xvfb 
     tools/busy_minute.py BINARY OUT.raw [--seconds 60] [--scene 2|1]
 
 The stream is 16-bit stereo at 44.1 kHz (SDL's disk audio driver); measure it with
-tools/audio_levels.py. With --scene 1 it records the menu with its music instead.
+tools/audio_levels.py. With --scene 1 it records the menu with its music instead, and
+with --calm the run's music alone.
 """
 import argparse
 import json
@@ -22,6 +23,7 @@ def main():
     parser.add_argument("output")
     parser.add_argument("--seconds", type=float, default=60.0)
     parser.add_argument("--scene", type=int, default=2)
+    parser.add_argument("--calm", action="store_true", help="play nothing: the music alone")
     args = parser.parse_args()
     env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=args.output)
     data = tempfile.mkdtemp(prefix="busy-minute-")
@@ -45,7 +47,7 @@ def main():
     beat = 0
     heard = {}
     while time.monotonic() - start < args.seconds:
-        if args.scene == 2:
+        if args.scene == 2 and not args.calm:
             state = send({"cmd": "state"})
             player = state["player"]
             at = player["position"] or [0.0, 0.0]
