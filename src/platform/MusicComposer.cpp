@@ -64,8 +64,8 @@ class LoopTrack {
     void Hit(const Buffer& sound, std::size_t step, float gain) { MixAt(sound, step, gain); }
     [[nodiscard]] double StepSeconds() const { return stepSeconds_; }
     [[nodiscard]] int SampleRate() const { return sampleRate_; }
-    [[nodiscard]] Buffer Finish() {
-        synth::NormalizeLoudness(out_, kMusicLoudnessDb, kMusicPeakDb);
+    [[nodiscard]] Buffer Finish(float loudnessDb) {
+        synth::NormalizeLoudness(out_, loudnessDb, kMusicPeakDb);
         return std::move(out_);
     }
 
@@ -168,7 +168,7 @@ void AddBarParts(LoopTrack& track, const Plan& plan, std::size_t firstStep) {
 }
 
 // A piece is its sections played one after another at the first one's tempo.
-Buffer Render(const std::vector<Plan>& sections, int sampleRate) {
+Buffer Render(const std::vector<Plan>& sections, int sampleRate, float loudnessDb) {
     std::size_t bars = 0;
     for (const Plan& section : sections) bars += section.bars.size();
     LoopTrack track(sections.front().bpm, bars, sampleRate);
@@ -178,14 +178,18 @@ Buffer Render(const std::vector<Plan>& sections, int sampleRate) {
         AddBarParts(track, section, step);
         step += section.bars.size() * kStepsPerBar;
     }
-    return track.Finish();
+    return track.Finish(loudnessDb);
 }
 
 Buffer Render(const Plan& plan, int sampleRate) {
-    return Render(std::vector<Plan>{plan}, sampleRate);
+    return Render(std::vector<Plan>{plan}, sampleRate, MenuMusicLoudnessDb());
 }
 
 }  // namespace
+
+float MenuMusicLoudnessDb() {
+    return kRunMusicLoudnessDb + synth::GainToDb(static_cast<float>(kRunMusicVolume) / 100.f);
+}
 
 Buffer ComposeBgm(int sampleRate) {
     // 32 bars at 120 bpm (64 s): the tune, a higher answer, a drumless breakdown on
@@ -232,7 +236,8 @@ Buffer ComposeBgm(int sampleRate) {
     reprise.comp = {R, 3, R, 4, R, 5, R, 4};
     reprise.compVoice = Voice::Bell;
     reprise.compGain = 0.18f;
-    return Render(std::vector<Plan>{tune, answer, breakdown, reprise}, sampleRate);
+    return Render(std::vector<Plan>{tune, answer, breakdown, reprise}, sampleRate,
+                  kRunMusicLoudnessDb);
 }
 
 Buffer ComposeLobby(int sampleRate) {
@@ -280,7 +285,7 @@ Buffer ComposeLobby(int sampleRate) {
     reprise.compGain = 0.16f;
     reprise.shaker = true;
     reprise.shakerGain = 0.04f;
-    return Render(std::vector<Plan>{bells, middle, reprise}, sampleRate);
+    return Render(std::vector<Plan>{bells, middle, reprise}, sampleRate, MenuMusicLoudnessDb());
 }
 
 Buffer ComposeClip(std::size_t index, int sampleRate) {

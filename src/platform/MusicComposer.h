@@ -7,10 +7,15 @@
 
 namespace platform::music {
 
-/// Every piece is brought to this RMS level, so the menu and the run sound equally loud,
-/// without its peak going above kMusicPeakDb (dBFS).
-inline constexpr float kMusicLoudnessDb = -18.f;
+/// The run plays its music at this volume (of the audio manager's 100), under the sound
+/// effects; the menu plays at full volume.
+inline constexpr int kRunMusicVolume = 30;
+/// The run's piece is brought to this RMS level (dBFS) without its peak going above
+/// kMusicPeakDb; the menu's pieces are made quieter by the run's volume, so that the menu
+/// and the run sound equally loud as they are played.
+inline constexpr float kRunMusicLoudnessDb = -18.f;
 inline constexpr float kMusicPeakDb = -3.f;
+[[nodiscard]] float MenuMusicLoudnessDb();
 
 /// Upbeat play loop of four sections (64 s): about 120 bpm, marimba lead and comping over
 /// plucked bass.

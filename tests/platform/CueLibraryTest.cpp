@@ -56,13 +56,14 @@ TEST(CueLibrary, WarningSirenLastsAboutASecond) {
 }
 
 // A loop restarts from its first sample after its last: the jump there must be no larger
-// than the jumps the music makes anyway, or it clicks at every turn. Every piece is as
-// loud as the others (within 2 dB) and none goes above the common peak.
-void ExpectSeamlessLoop(const Buffer& samples) {
+// than the jumps the music makes anyway, or it clicks at every turn. As played (the run's
+// piece at the run's music volume, the menu's at full volume) every piece is as loud as
+// the others, within 2 dB, and none goes above the common peak.
+void ExpectSeamlessLoop(const Buffer& samples, float playedAtDb = 0.f) {
     ASSERT_GT(samples.size(), 2u);
     EXPECT_LE(std::abs(samples.front() - samples.back()), LargestStep(samples));
     EXPECT_LE(synth::GainToDb(synth::Peak(samples)), music::kMusicPeakDb + kPeakToleranceDb);
-    EXPECT_NEAR(synth::RmsDb(samples), music::kMusicLoudnessDb, 2.f);
+    EXPECT_NEAR(synth::RmsDb(samples) + playedAtDb, music::MenuMusicLoudnessDb(), 2.f);
 }
 
 TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
@@ -72,7 +73,9 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
         const Buffer& samples = library->music(static_cast<Music>(i));
         // Long enough that a run does not hear the turn every few bars.
         EXPECT_GE(CueLibrary::Seconds(samples), 60.0);
-        ExpectSeamlessLoop(samples);
+        const bool run = static_cast<Music>(i) == Music::BGM;
+        const float runVolume = static_cast<float>(music::kRunMusicVolume) / 100.f;
+        ExpectSeamlessLoop(samples, run ? synth::GainToDb(runVolume) : 0.f);
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
         SCOPED_TRACE(std::string(kClipNames[i]));
