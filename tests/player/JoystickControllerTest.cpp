@@ -17,6 +17,8 @@
 namespace player {
 namespace {
 
+using engine::test::PrintTo;  // cases print as their names
+
 using engine::Vec2;
 
 constexpr float kFrame = 1.f / 60.f;
@@ -148,7 +150,7 @@ TEST_F(Joystick, TheAreaTakesTouchesBelowItsTopOnly) {
 // The keys and the pad steer like the thumb while play runs, not under a popup, and a
 // touch takes over from them.
 TEST_F(Joystick, KeysSteerUntilAPopupOrATouchTakesOver) {
-    core::PopupState popups;
+    auto& popups = world.CreateObject("Popups").AddComponent<core::PopupState>();
     core::PopupState::Instance = &popups;
     world.input().PushKey(engine::Key::Left, true, engine::Device::Keyboard);
     world.Frame(kFrame);
