@@ -36,6 +36,8 @@ class FocusNavigator : public Component {
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    /// A full-screen ad's close button answers the keys too.
+    [[nodiscard]] bool ServesForeground() const override { return true; }
 
     /// The buttons a finger could press now, in draw order (the top-most last).
     [[nodiscard]] std::vector<Button*> Reachable() const;

@@ -95,6 +95,17 @@ TEST_F(Navigation, DirectionsThatSteerDoNotMoveTheFocus) {
     EXPECT_EQ(navigator->focused(), nullptr);
 }
 
+TEST_F(Navigation, AFullScreenAdInFrontStillAnswersTheKeys) {
+    GameObject& ad = scene.MakeCanvas("Ad", 50);
+    int closes = 0;
+    scene.MakeButton(ad, "AdClose", {0, 0, 1080, 1920}, closes);
+    navigator->backButtons.insert("AdClose");
+    world.SetForeground(&ad);
+    Key(Key::Back);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(leftClicks, 0);  // the game behind it takes nothing
+}
+
 TEST(Input, KeysSteerByDirectionOnlyAndTheLastInputWins) {
     Input input;
     input.PushKey(Key::Up, true, Device::Keyboard);
