@@ -91,8 +91,7 @@ std::vector<Button*> FocusNavigator::Reachable() const {
 }
 
 Button* FocusNavigator::focused() const {
-    GameObject* o = focusedId_ ? world().FindById(focusedId_) : nullptr;
-    return o ? o->GetComponent<Button>() : nullptr;
+    return focused_.get();
 }
 
 bool FocusNavigator::highlightShown() const {
@@ -130,7 +129,7 @@ void FocusNavigator::MoveFocus(const std::vector<Button*>& buttons, Vec2 directi
         // The first move only shows where the focus is: the main button, else the top one.
         Button* start = TopWithRole(buttons, mainButtons);
         if (!start && !buttons.empty()) start = buttons.back();
-        focusedId_ = start ? start->gameObject().id() : 0;
+        focused_ = start;
         return;
     }
     std::vector<Rect> others;
@@ -142,7 +141,7 @@ void FocusNavigator::MoveFocus(const std::vector<Button*>& buttons, Vec2 directi
     }
     const Vec2 from = RectTransform::RectOf(current->gameObject()).Center();
     if (const auto next = Nearest(from, direction, others))
-        focusedId_ = owners[*next]->gameObject().id();
+        focused_ = owners[*next];
 }
 
 void FocusNavigator::Press(const Button& button) {
@@ -157,7 +156,7 @@ void FocusNavigator::Update() {
     const std::vector<Button*> buttons = Reachable();
     if (Button* current = focused();
         current && std::find(buttons.begin(), buttons.end(), current) == buttons.end())
-        focusedId_ = 0;
+        focused_ = nullptr;
     const bool steering = directionsSteer && directionsSteer() &&
                           !TopWithRole(buttons, mainButtons) && !TopWithRole(buttons, backButtons);
     if (!steering) {

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ class FocusNavigator : public Component {
     void MoveFocus(const std::vector<Button*>& buttons, Vec2 direction);
     void Press(const Button& button);
 
-    std::uint64_t focusedId_ = 0;  // the focused button's object, 0 for none
+    Ref<Button> focused_;  // none when unset or its object went
     GameObject* highlight_ = nullptr;
     Image* ring_ = nullptr;
 };
