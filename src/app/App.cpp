@@ -154,7 +154,7 @@ int App::Start() {
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     // In the background nothing of the game runs, headless too (a `pause` command).
-    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
+    p.lifecycle.pause.Subscribe([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl();
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);

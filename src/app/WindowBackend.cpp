@@ -218,10 +218,10 @@ class WindowBackend final : public Backend {
                 SetBackground(false, lifecycle);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                lifecycle.focus.Emit(false);
+                lifecycle.focus.Raise(false);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                lifecycle.focus.Emit(true);
+                lifecycle.focus.Raise(true);
                 break;
             default:
                 break;

@@ -14,7 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Math.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 #include "engine/Routine.h"
 #include "platform/AudioCues.h"
 #include "platform/Haptics.h"

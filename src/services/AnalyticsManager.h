@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/DateTime.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 #include "platform/AnalyticsService.h"
 
 namespace services {

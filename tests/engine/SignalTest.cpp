@@ -1,11 +1,11 @@
-// Multicast notifications and their RAII subscriptions.
+// Multicast lists, with and without arguments, and their RAII subscriptions.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 
 namespace engine {
 namespace {
@@ -76,6 +76,20 @@ TEST(Notification, ClearingDuringARaiseStopsTheRest) {
     EXPECT_EQ(calls, (Calls{"a"}));
 }
 
+TEST(Signal, HandlersGetTheArgumentsAndMayLeaveDuringARaise) {
+    Signal<int, const std::string&> s;
+    Calls calls;
+    Signal<int, const std::string&>::Token first = 0;
+    first = s.Subscribe([&](int n, const std::string& what) {
+        calls.push_back(what + std::to_string(n));
+        s.Unsubscribe(first);
+    });
+    s.Subscribe([&](int n, const std::string& what) { calls.push_back(what + std::to_string(n * 10)); });
+    s.Raise(1, "a");
+    s.Raise(2, "b");
+    EXPECT_EQ(calls, (Calls{"a1", "a10", "b20"}));
+}
+
 TEST(Subscription, UnsubscribesWhenItGoes) {
     Notification n;
     int calls = 0;
@@ -106,6 +120,18 @@ TEST(Subscription, MovingHandsTheSubscriptionOver) {
     EXPECT_FALSE(outer.active());
     n.Raise();
     EXPECT_EQ(calls, 11);
+}
+
+TEST(Subscription, HoldsAHandlerWithArgumentsToo) {
+    Signal<bool> s;
+    std::vector<bool> heard;
+    {
+        const Subscription sub(s, [&](bool v) { heard.push_back(v); });
+        s.Raise(true);
+    }
+    s.Raise(false);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_EQ(s.SubscriberCount(), 0u);
 }
 
 TEST(Subscription, ResettingItselfDuringARaiseIsSafe) {

@@ -12,7 +12,7 @@
 #include "core/RecordingServices.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 #include "engine/Operations.h"
 #include "engine/World.h"
 #include "ui/PopupManager.h"
