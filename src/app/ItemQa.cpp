@@ -12,9 +12,8 @@
 #include "engine/QaHooks.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "world/DoubleBuffTime.h"
+#include "world/BoostTimeBar.h"
 #include "world/ItemMovement.h"
-#include "world/StackExpTime.h"
 
 namespace app {
 
@@ -51,18 +50,28 @@ json ItemsJson(const engine::World& world) {
     return list;
 }
 
+/// The first timer bar of that boost, shown or not.
+[[nodiscard]] const world::BoostTimeBar* FindBar(const engine::World& world,
+                                                 world::BoostTimeBar::Boost boost) {
+    for (const auto& o : world.objects()) {
+        if (o->destroyed()) continue;
+        for (const auto& c : o->components())
+            if (const auto* bar = dynamic_cast<const world::BoostTimeBar*>(c.get());
+                bar && bar->boost == boost)
+                return bar;
+    }
+    return nullptr;
+}
+
+json BarJson(const world::BoostTimeBar* bar) {
+    if (!bar || !bar->image) return nullptr;
+    return {{"fill", bar->image->fillAmount}, {"shown", bar->gameObject().activeInHierarchy()}};
+}
+
 json TimersJson(const engine::World& world) {
-    const auto* doubleBar = world.FindObjectOfType<world::DoubleBuffTime>(true);
-    const auto* stackBar = world.FindObjectOfType<world::StackExpTime>(true);
-    auto bar = [](const engine::Image* fill, bool shown) -> json {
-        if (!fill) return nullptr;
-        return {{"fill", fill->fillAmount}, {"shown", shown}};
-    };
-    return {
-        {"double", doubleBar ? bar(doubleBar->image, doubleBar->gameObject().activeInHierarchy())
-                             : json(nullptr)},
-        {"stack", stackBar ? bar(stackBar->Image, stackBar->gameObject().activeInHierarchy())
-                           : json(nullptr)}};
+    using Boost = world::BoostTimeBar::Boost;
+    return {{"double", BarJson(FindBar(world, Boost::DoubleExp))},
+            {"stack", BarJson(FindBar(world, Boost::StackExp))}};
 }
 
 [[nodiscard]] const json& Field(const json& request, const char* name) {

@@ -12,10 +12,8 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/BomBoostActive.h"
-#include "world/DoubleBuffActive.h"
 #include "world/ItemMovement.h"
-#include "world/StackExpActive.h"
+#include "world/ItemPickup.h"
 
 namespace app {
 
@@ -31,16 +29,18 @@ constexpr float kPulseSeconds = 1.2f;
 constexpr float kPulseAmount = 0.06f;
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
+using Offer = world::ItemPickup::Offer;
 struct KindLook {
     ItemKind kind;
     const char* prefabName;
     const char* bubble;
     const char* icon;
+    Offer offer;
 };
 constexpr std::array<KindLook, 3> kLooks{{
-    {ItemKind::Bomb, "Item_Bomb", "item_bubble_bomb", "icon_bomb"},
-    {ItemKind::Double, "Item_Double", "item_bubble_double", "icon_x2"},
-    {ItemKind::Stack, "Item_Stack", "item_bubble_stack", "icon_plus10"},
+    {ItemKind::Bomb, "Item_Bomb", "item_bubble_bomb", "icon_bomb", Offer::Bomb},
+    {ItemKind::Double, "Item_Double", "item_bubble_double", "icon_x2", Offer::Double},
+    {ItemKind::Stack, "Item_Stack", "item_bubble_stack", "icon_plus10", Offer::Stack},
 }};
 
 struct SceneRefs {
@@ -71,20 +71,6 @@ void AddSprite(GameObject& parent, const char* name, const char* picture, int or
     sprite.pixelsPerUnit = pixelsPerUnit;
 }
 
-void AddPickup(GameObject& o, ItemKind kind) {
-    switch (kind) {
-        case ItemKind::Bomb:
-            o.AddComponent<world::BomBoostActive>();
-            return;
-        case ItemKind::Double:
-            o.AddComponent<world::DoubleBuffActive>();
-            return;
-        case ItemKind::Stack:
-            o.AddComponent<world::StackExpActive>();
-            return;
-    }
-}
-
 void BuildItem(GameObject& o, const KindLook& look, const engine::Prefab* self) {
     const SceneRefs& refs = Refs();
     const ItemData& items = refs.data->items;
@@ -94,7 +80,7 @@ void BuildItem(GameObject& o, const KindLook& look, const engine::Prefab* self) 
     auto& movement = o.AddComponent<world::ItemMovement>();
     movement.playerStatsSO = refs.stats;
     movement.kind = self;
-    AddPickup(o, look.kind);
+    o.AddComponent<world::ItemPickup>().offer = look.offer;
     GameObject& visual = o.world().CreateObject("Visual", &o);
     visual.AddComponent<ItemPulse>();
     AddSprite(visual, "Bubble", look.bubble, kBubbleOrder,

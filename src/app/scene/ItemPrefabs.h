@@ -1,6 +1,6 @@
 #pragma once
 // The boost item templates: a bubble with the boost's icon, a trigger circle, the drift
-// and size rules and one pick-up component per kind.
+// and size rules and the pick-up that opens the kind's offer.
 #include <vector>
 
 namespace engine {

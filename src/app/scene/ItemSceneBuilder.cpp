@@ -14,9 +14,8 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "world/BomBoost.h"
-#include "world/DoubleBuffTime.h"
+#include "world/BoostTimeBar.h"
 #include "world/ItemController.h"
-#include "world/StackExpTime.h"
 
 namespace app {
 
@@ -42,12 +41,15 @@ void BuildBombArea(engine::GameObject& area, const ItemData& data) {
 }
 
 void BuildTimerBars(core::GameManager& gameManager, const HudRefs& hud) {
-    auto& doubleBar = hud.DoubleExpTimeObj->AddComponent<world::DoubleBuffTime>();
+    using Boost = world::BoostTimeBar::Boost;
+    auto& doubleBar = hud.DoubleExpTimeObj->AddComponent<world::BoostTimeBar>();
     doubleBar.gameManager = &gameManager;
     doubleBar.image = hud.doubleExpTimeFill;
-    auto& stackBar = hud.stackExpTimeObj->AddComponent<world::StackExpTime>();
+    doubleBar.boost = Boost::DoubleExp;
+    auto& stackBar = hud.stackExpTimeObj->AddComponent<world::BoostTimeBar>();
     stackBar.gameManager = &gameManager;
-    stackBar.Image = hud.stackExpTimeFill;
+    stackBar.image = hud.stackExpTimeFill;
+    stackBar.boost = Boost::StackExp;
 }
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The two boost timer bars: full when shown, emptying over the boost's nominal length of
+// The boost timer bars (double EXP, stacked EXP): full when shown, emptying over the boost's nominal length of
 // game time while the boost runs, still while the game is frozen, full again when hidden.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "world/DoubleBuffTime.h"
-#include "world/StackExpTime.h"
+#include "world/BoostTimeBar.h"
 
 namespace world {
 namespace {
@@ -20,8 +19,7 @@ constexpr float kStep = 1.f / 16.f;  // exact in binary
 
 struct Bar {
     const char* name;
-    /// Adds the bar's component to `o`, wired to the controller and the image.
-    std::function<void(engine::GameObject& o, core::GameManager&, engine::Image&)> add;
+    BoostTimeBar::Boost boost;
     std::function<bool&(core::GameManager&)> flag;
     std::function<float&(core::GameManager&)> seconds;
 };
@@ -31,14 +29,17 @@ void PrintTo(const Bar& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BuffTimeTest : public ::testing::TestWithParam<Bar> {
+class BoostTimeBarTest : public ::testing::TestWithParam<Bar> {
   protected:
     void SetUp() override {
         gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
         bar = &world.CreateObject("TimerBar", nullptr, false);
         fill = &bar->AddComponent<engine::Image>();
         fill->type = engine::ImageType::Filled;
-        GetParam().add(*bar, *gm, *fill);
+        auto& timer = bar->AddComponent<BoostTimeBar>();
+        timer.gameManager = gm;
+        timer.image = fill;
+        timer.boost = GetParam().boost;
     }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kStep) world.Frame(kStep);
@@ -50,7 +51,7 @@ class BuffTimeTest : public ::testing::TestWithParam<Bar> {
     engine::Image* fill = nullptr;
 };
 
-TEST_P(BuffTimeTest, AFullBarEmptiesInTheBoostsLengthOfGameTime) {
+TEST_P(BoostTimeBarTest, AFullBarEmptiesInTheBoostsLengthOfGameTime) {
     const float length = GetParam().seconds(*gm);
     GetParam().flag(*gm) = true;
     fill->fillAmount = 0.3f;  // what an earlier run left
@@ -70,7 +71,7 @@ TEST_P(BuffTimeTest, AFullBarEmptiesInTheBoostsLengthOfGameTime) {
     EXPECT_FLOAT_EQ(fill->fillAmount, 1.f);
 }
 
-TEST_P(BuffTimeTest, StandsStillWhileItsBoostIsOffAndReadsTheLengthWhenShown) {
+TEST_P(BoostTimeBarTest, StandsStillWhileItsBoostIsOffAndReadsTheLengthWhenShown) {
     GetParam().seconds(*gm) = 4.f;
     bar->SetActive(true);
     Run(2.f);
@@ -81,21 +82,11 @@ TEST_P(BuffTimeTest, StandsStillWhileItsBoostIsOffAndReadsTheLengthWhenShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bars, BuffTimeTest,
-    ::testing::Values(Bar{"Double",
-                          [](engine::GameObject& o, core::GameManager& g, engine::Image& image) {
-                              auto& b = o.AddComponent<DoubleBuffTime>();
-                              b.gameManager = &g;
-                              b.image = &image;
-                          },
+    Bars, BoostTimeBarTest,
+    ::testing::Values(Bar{"Double", BoostTimeBar::Boost::DoubleExp,
                           [](core::GameManager& g) -> bool& { return g.isDoubleExp; },
                           [](core::GameManager& g) -> float& { return g.BoostDoubleEXPTime; }},
-                      Bar{"Stack",
-                          [](engine::GameObject& o, core::GameManager& g, engine::Image& image) {
-                              auto& b = o.AddComponent<StackExpTime>();
-                              b.gameManager = &g;
-                              b.Image = &image;
-                          },
+                      Bar{"Stack", BoostTimeBar::Boost::StackExp,
                           [](core::GameManager& g) -> bool& { return g.isStackExp; },
                           [](core::GameManager& g) -> float& { return g.StackExpTime; }}),
     [](const ::testing::TestParamInfo<Bar>& p) { return std::string(p.param.name); });
