@@ -156,7 +156,7 @@ int App::Start() {
     // In the background nothing of the game runs, headless too (a `pause` command).
     p.lifecycle.pause.Subscribe([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl();
-    RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
+    RegisterServicesPrefab(world.resources(), p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);

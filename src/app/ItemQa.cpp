@@ -92,8 +92,11 @@ json SpawnItem(engine::World& world, const GameData& data, const json& request) 
         if (kind == k.name) picked = k.kind;
     if (!picked) throw engine::QaError("field 'kind' must be \"bomb\", \"double\" or \"stack\"");
     const engine::Vec2 at{Number(request, "x"), Number(request, "y")};
-    (void)MakeItemPrefabs(data, SharedPlayerStats());  // the templates read this run's data
-    engine::GameObject& item = world.pool().Spawn(ItemPrefab(*picked), at, 0.f);
+    // The templates read this run's data.
+    (void)MakeItemPrefabs(world.resources(), data, SharedPlayerStats());
+    const engine::Prefab* prefab = ItemPrefab(world.resources(), *picked);
+    if (!prefab) throw engine::QaError("there is no item template");
+    engine::GameObject& item = world.pool().Spawn(*prefab, at, 0.f);
     return {{"ok", true}, {"name", item.name()}};
 }
 }  // namespace

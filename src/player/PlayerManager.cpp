@@ -51,8 +51,8 @@ void PlayerManager::Start() {
     // A giant starts mid-phase: its first physics step comes before the phase machine's
     // next frame, and must not eat (and fill the EXP bar) like a normal player.
     isPlaying = gameManager == nullptr || gameManager->stackExpCount == 0;
-    LevelUpFX_2 = engine::Resources::Load("Fx_levelup");
-    expTrailFX = engine::Resources::Load("Fx_lightball");
+    LevelUpFX_2 = world().resources().Load("Fx_levelup");
+    expTrailFX = world().resources().Load("Fx_lightball");
     PlaySound(platform::Sound::Dino_Appear);
 }
 

@@ -27,7 +27,7 @@ void PlayerSpawn::Awake() {
 }
 
 void PlayerSpawn::OnEnable() {
-    startGameFX = engine::Resources::Load(kAppearFx);
+    startGameFX = world().resources().Load(kAppearFx);
 }
 
 void PlayerSpawn::OnDestroy() {

@@ -79,7 +79,7 @@ void PopupManager::AttachClickHandlers() {
 }
 
 void PopupManager::OnEnable() {
-    startGameFX = engine::Resources::Load("Fx_appear");
+    startGameFX = world().resources().Load("Fx_appear");
     defaultPos = {static_cast<float>(zero), static_cast<float>(zero)};
     // The wheel may be declined only after a short delay.
     if (NoThanksButtonGO != nullptr) NoThanksButtonGO->SetActive(false);

@@ -79,7 +79,7 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 
 void BuildGameScene(engine::World& w, const GameData& data) {
     core::PlayerStatsSO& stats = SharedPlayerStats();
-    RegisterEffectPrefabs();
+    RegisterEffectPrefabs(w.resources());
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
     cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;
@@ -107,11 +107,12 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
     spawn.playerStats = &stats;
-    spawn.spawnList = MakePlayerPrefabs(data, stats, playerHud.joystick);
+    spawn.spawnList = MakePlayerPrefabs(w.resources(), data, stats, playerHud.joystick);
     // Pooled objects outlive a scene; waiting ones from an earlier run still point at that
     // run's joystick and HUD, so they go before this run takes any.
     for (const engine::Prefab* p : spawn.spawnList) w.pool().DestroyWaiting(*p);
-    for (const engine::Prefab* p : MakeEnemyPrefabs(data)) w.pool().DestroyWaiting(*p);
+    for (const engine::Prefab* p : MakeEnemyPrefabs(w.resources(), data))
+        w.pool().DestroyWaiting(*p);
 
     engine::GameObject& spawnerObj = w.CreateObject("EnemySpawner", nullptr, false);
     auto& enemySpawner = spawnerObj.AddComponent<world::EnemySpawner>();

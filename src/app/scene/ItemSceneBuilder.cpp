@@ -56,10 +56,11 @@ void BuildTimerBars(core::GameManager& gameManager, const HudRefs& hud) {
 void BuildItemScene(engine::World& world, const GameData& data, core::PlayerStatsSO& stats,
                     core::GameManager& gameManager, const HudRefs& hud,
                     world::ItemController& items) {
-    items.itemPrefabs = MakeItemPrefabs(data, stats);
+    items.itemPrefabs = MakeItemPrefabs(world.resources(), data, stats);
     // Pooled items outlive a scene; waiting ones still point at the last run's controllers.
     for (const ItemKind kind : {ItemKind::Bomb, ItemKind::Double, ItemKind::Stack})
-        world.pool().DestroyWaiting(ItemPrefab(kind));
+        if (const engine::Prefab* prefab = ItemPrefab(world.resources(), kind))
+            world.pool().DestroyWaiting(*prefab);
     BuildSpawnPoints(world, data.items, items);
     BuildBombArea(*gameManager.bomBoostCollide, data.items);
     BuildTimerBars(gameManager, hud);

@@ -135,7 +135,7 @@ void ConnectSpawner(world::EnemySpawner& spawner, const WorldRefs& refs, const G
     spawner.popupManager = &popups;
     spawner.playerStats = &stats;
     spawner.gameManager = &game;
-    spawner.enemyPrefabs = MakeEnemyPrefabs(data);
+    spawner.enemyPrefabs = MakeEnemyPrefabs(spawner.world().resources(), data);
     spawner.listSpawnPoint = refs.spawnPoints;
     const SpawnerData& s = data.spawner;
     float* const repeats[] = {&spawner.DownTo_5_7_Repeat, &spawner.DownTo_3_4_Repeat,
