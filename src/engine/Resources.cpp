@@ -12,7 +12,8 @@ const Prefab& Resources::Register(Prefab prefab) {
 
 Prefab& Resources::Define(std::string_view name) {
     auto it = templates_.find(name);
-    if (it == templates_.end()) it = templates_.emplace(std::string(name), Prefab{std::string(name), {}}).first;
+    if (it == templates_.end())
+        it = templates_.emplace(std::string(name), Prefab{std::string(name), {}}).first;
     return it->second;
 }
 

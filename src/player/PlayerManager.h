@@ -12,10 +12,10 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/Math.h"
-#include "engine/Signal.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "platform/AudioCues.h"
 #include "platform/Haptics.h"
 

@@ -197,7 +197,8 @@ void AdsManager::SubscribeInterstitial() {
     if (interstitialSubscribed_) return;  // a second initialization must not double them
     interstitialSubscribed_ = true;
     platform::AdEvents& e = mediation_->Events(AdFormat::Interstitial);
-    e.loaded.Subscribe([this](const std::string&, const AdInfo&) { _interstitialRetryAttempt = 0; });
+    e.loaded.Subscribe(
+        [this](const std::string&, const AdInfo&) { _interstitialRetryAttempt = 0; });
     e.loadFailed.Subscribe([this](const std::string&, const platform::AdError&) {
         ++_interstitialRetryAttempt;
         LoadAfter(

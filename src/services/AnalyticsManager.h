@@ -8,8 +8,8 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/DateTime.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "platform/AnalyticsService.h"
 

@@ -12,8 +12,8 @@ void BoostTimeBar::OnEnable() {
     engine::ExpectSetting(gameManager.get(), "a boost timer bar needs the run controller");
     engine::ExpectSetting(image, "a boost timer bar needs its fill image");
     if (!gameManager || !image) return;
-    duration = boost == Boost::DoubleExp ? gameManager->BoostDoubleEXPTime
-                                         : gameManager->StackExpTime;
+    duration =
+        boost == Boost::DoubleExp ? gameManager->BoostDoubleEXPTime : gameManager->StackExpTime;
     image->fillAmount = defaultValue;
 }
 

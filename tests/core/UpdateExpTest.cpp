@@ -2,7 +2,6 @@
 // position and the restart at a level-up.
 #include <gtest/gtest.h>
 
-
 #include "core/RecordingServices.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"

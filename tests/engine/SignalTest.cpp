@@ -84,7 +84,8 @@ TEST(Signal, HandlersGetTheArgumentsAndMayLeaveDuringARaise) {
         calls.push_back(what + std::to_string(n));
         s.Unsubscribe(first);
     });
-    s.Subscribe([&](int n, const std::string& what) { calls.push_back(what + std::to_string(n * 10)); });
+    s.Subscribe(
+        [&](int n, const std::string& what) { calls.push_back(what + std::to_string(n * 10)); });
     s.Raise(1, "a");
     s.Raise(2, "b");
     EXPECT_EQ(calls, (Calls{"a1", "a10", "b20"}));

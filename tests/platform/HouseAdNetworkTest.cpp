@@ -46,7 +46,8 @@ class HouseAdNetworkTest : public ::testing::Test {
              {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec}) {
             AdEvents& e = network->Events(f);
             const std::string n(AdFormatName(f));
-            e.loaded.Subscribe([this, n](const std::string&, const AdInfo&) { Log(n + " loaded"); });
+            e.loaded.Subscribe(
+                [this, n](const std::string&, const AdInfo&) { Log(n + " loaded"); });
             e.loadFailed.Subscribe([this, n](const std::string&, const AdError& err) {
                 Log(n + " loadFailed " + std::to_string(err.code));
             });
@@ -57,7 +58,8 @@ class HouseAdNetworkTest : public ::testing::Test {
             });
             e.clicked.Subscribe(
                 [this, n](const std::string&, const AdInfo&) { Log(n + " clicked"); });
-            e.hidden.Subscribe([this, n](const std::string&, const AdInfo&) { Log(n + " hidden"); });
+            e.hidden.Subscribe(
+                [this, n](const std::string&, const AdInfo&) { Log(n + " hidden"); });
             e.rewardReceived.Subscribe(
                 [this, n](const std::string&, const AdInfo&) { Log(n + " reward"); });
             e.revenuePaid.Subscribe([this, n](const std::string&, const AdInfo& info) {

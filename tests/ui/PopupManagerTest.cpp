@@ -12,9 +12,10 @@
 #include "core/GameManager.h"
 #include "core/RecordingServices.h"
 #include "core/Records.h"
+#include "engine/CaseName.h"
 #include "engine/GameObject.h"
-#include "engine/Signal.h"
 #include "engine/Operations.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "platform/AudioManager.h"
@@ -24,7 +25,6 @@
 #include "platform/TestFolder.h"
 #include "ui/PopupManager.h"
 #include "ui/ResumePopup.h"
-#include "engine/CaseName.h"
 
 namespace ui {
 namespace {

@@ -12,8 +12,8 @@
 #include "core/RecordingServices.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
-#include "engine/Signal.h"
 #include "engine/Operations.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "ui/PopupManager.h"
 

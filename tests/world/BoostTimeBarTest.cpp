@@ -1,5 +1,6 @@
-// The boost timer bars (double EXP, stacked EXP): full when shown, emptying over the boost's nominal length of
-// game time while the boost runs, still while the game is frozen, full again when hidden.
+// The boost timer bars (double EXP, stacked EXP): full when shown, emptying over the boost's
+// nominal length of game time while the boost runs, still while the game is frozen, full again when
+// hidden.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -10,8 +10,8 @@
 
 #include "app/GameData.h"
 #include "app/art/PlayerRingArt.h"
-#include "app/scene/FigureTop.h"
 #include "app/art/UiSkinArt.h"
+#include "app/scene/FigureTop.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
 #include "engine/Animator.h"
@@ -208,9 +208,9 @@ std::vector<const engine::Prefab*> MakePlayerPrefabs(engine::Resources& resource
     const SceneRefs refs{&data, &stats, joystick};
     std::vector<const engine::Prefab*> list;
     for (int level = 0; level < core::kLevelCount; ++level)
-        list.push_back(&resources.Register(
-            {"Player_" + std::to_string(level),
-             [refs, level](GameObject& o) { BuildPlayer(o, refs, level); }}));
+        list.push_back(
+            &resources.Register({"Player_" + std::to_string(level),
+                                 [refs, level](GameObject& o) { BuildPlayer(o, refs, level); }}));
     return list;
 }
 

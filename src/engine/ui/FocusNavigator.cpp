@@ -140,8 +140,7 @@ void FocusNavigator::MoveFocus(const std::vector<Button*>& buttons, Vec2 directi
         owners.push_back(b);
     }
     const Vec2 from = RectTransform::RectOf(current->gameObject()).Center();
-    if (const auto next = Nearest(from, direction, others))
-        focused_ = owners[*next];
+    if (const auto next = Nearest(from, direction, others)) focused_ = owners[*next];
 }
 
 void FocusNavigator::Press(const Button& button) {
