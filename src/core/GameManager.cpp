@@ -5,6 +5,7 @@
 
 #include "core/PopupState.h"
 #include "core/ServiceRequests.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Operations.h"
@@ -61,6 +62,7 @@ void GameManager::Awake() {
     } else {
         Instance = this;
     }
+    engine::ExpectSetting(playerStats, "the run controller needs the shared player record");
     if (playerStats) {
         playerStats->playerLevel = 0;
         playerStats->playerExp = 0;

@@ -24,9 +24,10 @@ class GameManager final : public engine::Component {
   public:
     static inline engine::Ref<GameManager> Instance;
 
-    // Scene settings.
-    PlayerStatsSO* playerStats = nullptr;
-    engine::Camera* cameraMain = nullptr;
+    // Scene settings, set before the object is activated.
+    PlayerStatsSO* playerStats = nullptr;  // required: the record it resets and zooms by
+    // Optional: each is left alone when unset.
+    engine::Camera* cameraMain = nullptr;  // zoomed by level
     engine::Button* bombButton = nullptr;
     engine::GameObject* DoubleExpTimeObj = nullptr;
     engine::Button* doubleEXPButton = nullptr;

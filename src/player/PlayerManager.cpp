@@ -11,6 +11,7 @@
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
 #include "core/RunMode.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -31,6 +32,7 @@
 namespace player {
 
 void PlayerManager::Awake() {
+    engine::ExpectSetting(playerStats, "a player needs the shared player record");
     FetchRunReferences();
     // Unlike the scene's single instances, every player object keeps its component; the
     // newest one is the instance (and the one last switched on, see OnEnable).

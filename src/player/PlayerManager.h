@@ -51,7 +51,7 @@ class PlayerManager final : public engine::Component {
     /// Raised on every EXP gain from a meal.
     static inline engine::Notification OnCombo;
 
-    core::PlayerStatsSO* playerStats = nullptr;    // scene setting
+    core::PlayerStatsSO* playerStats = nullptr;    // scene setting, required
     engine::BoxCollider2D* boxCollider = nullptr;  // found at start
     bool isPlaying = false;                        // normal contact handling; false while a giant
     bool isLevelUp = false;  // the level-up lock: contacts are ignored while set
