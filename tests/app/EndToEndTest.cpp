@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -11,50 +9,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameLauncher.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = app::test::GameRun;
 
 class EndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("chomp-e2e-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));  // other checkouts run the same tests
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Outcome Launch(const std::string& args, const std::string& input = {}) const {
-        const fs::path in = dir_ / "stdin.txt";
-        std::ofstream(in) << input;
         // Straight into the arena unless asked otherwise, with a network, whatever the
         // machine has.
         const std::string scene = args.find("--scene") == std::string::npos ? " --scene 2" : "";
-        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --online" + scene +
-                                " --data-dir " + (dir_ / "data").string() + " " + args + " < " +
-                                in.string() + " > " + (dir_ / "out.txt").string() + " 2> " +
-                                (dir_ / "err.txt").string();
-        Outcome r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ / "out.txt");
-        r.err = Slurp(dir_ / "err.txt");
-        return r;
-    }
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        return app::test::RunGame(folder_, "--online" + scene + " " + args, input);
     }
     static std::vector<nlohmann::json> Lines(const std::string& out) {
         std::vector<nlohmann::json> lines;
@@ -75,7 +44,8 @@ class EndToEnd : public ::testing::Test {
             if (it->contains("scene")) return *it;
         return {};
     }
-    fs::path dir_;
+    app::test::GameFolder folder_;
+    const fs::path dir_ = folder_.path();  // the game's saves are in dir_ / "data"
 };
 
 TEST_F(EndToEnd, ScreenshotIsAPortraitPicture) {

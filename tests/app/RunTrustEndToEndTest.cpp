@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/LiveGame.h"
+#include "app/GameLauncher.h"
 
 namespace app::test {
 namespace {
