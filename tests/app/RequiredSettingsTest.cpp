@@ -48,46 +48,45 @@ TEST_P(RequiredSettings, ActivatingWithoutOneIsAFaultOfTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Components, RequiredSettings,
-    ::testing::Values(
-        Missing{"RunControllerRecord",
-                [](engine::GameObject& o, core::PlayerStatsSO&) {
-                    o.AddComponent<core::GameManager>();
-                },
-                "run controller needs the shared player record"},
-        Missing{"PopupControllerPanels",
-                [](engine::GameObject& o, core::PlayerStatsSO& stats) {
-                    auto& run = o.AddComponent<core::GameManager>();
-                    run.playerStats = &stats;
-                    auto& spawn = o.AddComponent<player::PlayerSpawn>();
-                    spawn.playerStats = &stats;
-                    spawn.spawnList.resize(core::kLevelCount);
-                    auto& popups = o.AddComponent<ui::PopupManager>();
-                    popups.gameManager = &run;
-                    popups.playerStats = &stats;
-                    popups.playerSpawn = &spawn;
-                },
-                "needs every popup's panel"},
-        Missing{"PlayerSpawnerTemplates",
-                [](engine::GameObject& o, core::PlayerStatsSO& stats) {
-                    o.AddComponent<player::PlayerSpawn>().playerStats = &stats;
-                },
-                "needs a template for every level"},
-        Missing{"SpawnDirectorRunController",
-                [](engine::GameObject& o, core::PlayerStatsSO& stats) {
-                    auto& popups = o.AddComponent<core::PopupState>();
-                    auto& director = o.AddComponent<world::EnemySpawner>();
-                    director.popupManager = &popups;
-                    director.playerStats = &stats;
-                    director.enemyPrefabs.resize(core::kLevelCount);
-                },
-                "spawn director needs the run controller"},
-        Missing{"TimerBarImage",
-                [](engine::GameObject& o, core::PlayerStatsSO& stats) {
-                    auto& run = o.AddComponent<core::GameManager>();
-                    run.playerStats = &stats;
-                    o.AddComponent<world::BoostTimeBar>().gameManager = &run;
-                },
-                "needs its fill image"}),
+    ::testing::Values(Missing{"RunControllerRecord",
+                              [](engine::GameObject& o, core::PlayerStatsSO&) {
+                                  o.AddComponent<core::GameManager>();
+                              },
+                              "run controller needs the shared player record"},
+                      Missing{"PopupControllerPanels",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  auto& run = o.AddComponent<core::GameManager>();
+                                  run.playerStats = &stats;
+                                  auto& spawn = o.AddComponent<player::PlayerSpawn>();
+                                  spawn.playerStats = &stats;
+                                  spawn.spawnList.resize(core::kLevelCount);
+                                  auto& popups = o.AddComponent<ui::PopupManager>();
+                                  popups.gameManager = &run;
+                                  popups.playerStats = &stats;
+                                  popups.playerSpawn = &spawn;
+                              },
+                              "needs every popup's panel"},
+                      Missing{"PlayerSpawnerTemplates",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  o.AddComponent<player::PlayerSpawn>().playerStats = &stats;
+                              },
+                              "needs a template for every level"},
+                      Missing{"SpawnDirectorRunController",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  auto& popups = o.AddComponent<core::PopupState>();
+                                  auto& director = o.AddComponent<world::EnemySpawner>();
+                                  director.popupManager = &popups;
+                                  director.playerStats = &stats;
+                                  director.enemyPrefabs.resize(core::kLevelCount);
+                              },
+                              "spawn director needs the run controller"},
+                      Missing{"TimerBarImage",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  auto& run = o.AddComponent<core::GameManager>();
+                                  run.playerStats = &stats;
+                                  o.AddComponent<world::BoostTimeBar>().gameManager = &run;
+                              },
+                              "needs its fill image"}),
     [](const ::testing::TestParamInfo<Missing>& p) { return std::string(p.param.name); });
 #endif
 
