@@ -82,6 +82,7 @@ struct App::Parts {
     std::unique_ptr<ControlProtocol> protocol;
     bool sdlReady = false;
     bool inputEnded = false;
+    bool presented = false;
     std::unique_ptr<AnalyticsPlatform> analytics;
 };
 
@@ -186,7 +187,12 @@ void App::RunFrame(bool draw) {
     Parts& p = *parts_;
     p.world->SetDrawThisFrame(draw);
     p.world->Frame(p.backend->NextFrameStep());
-    if (draw) p.backend->Present();
+    if (draw) {
+        p.backend->Present();
+        // Start-up time is judged by this line (how long the player waits for a picture).
+        if (!p.presented) engine::log::Info("App: first frame presented");
+        p.presented = true;
+    }
     p.audio->Tick(p.world->realtime());
     if (p.protocol) p.protocol->OnFrameEnd();
 }
@@ -270,6 +276,18 @@ bool App::TakeScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+engine::World& App::world() {
+    return *parts_->world;
+}
+
+engine::Renderer& App::renderer() {
+    return *parts_->renderer;
+}
+
+const GameData& App::data() const {
+    return parts_->data;
 }
 
 void App::RequestQuit() {

@@ -77,6 +77,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
     const SDL_FRect dst = ToSdl(dest);
     const int flip =
         (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (copyLog_) copyLog_->push_back({texture, src, dst});
     if (style.rotation == 0.f && flip == 0) {
         SDL_RenderCopyF(sdl_, texture, srcPtr, &dst);
         return;

@@ -34,6 +34,13 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+/// One textured copy as it was handed to SDL (benchmarks replay them as a bare floor).
+struct CopyRecord {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};  // empty: the whole texture
+    SDL_FRect dest{};
+};
+
 /// Does not own the SDL renderer. The backend gives it a logical size of 1080 x 1920
 /// (window) or a 1080 x 1920 target (headless). Textures it makes are destroyed with it,
 /// so it must go before the SDL renderer does.
@@ -69,6 +76,9 @@ class Renderer {
     /// A new id for UploadTexture, never used before in this process.
     [[nodiscard]] static std::uint64_t NewUploadId();
 
+    /// Appends every later texture copy to `log` (null stops); the log must outlive that.
+    void RecordCopies(std::vector<CopyRecord>* log) { copyLog_ = log; }
+
   private:
     struct Upload {
         TexturePtr texture;
@@ -84,6 +94,7 @@ class Renderer {
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::uint64_t, Upload> uploads_;
     std::set<std::string, std::less<>> warned_;
+    std::vector<CopyRecord>* copyLog_ = nullptr;
 };
 
 /// Reads the pixels of the renderer's current target and writes them as a PNG file.
