@@ -39,12 +39,15 @@ std::optional<engine::CopyRecord> VisiblePart(const engine::CopyRecord& c) {
     const float x0 = std::max(d.x, 0.f), y0 = std::max(d.y, 0.f);
     const float x1 = std::min(d.x + d.w, kScreenW), y1 = std::min(d.y + d.h, kScreenH);
     if (x1 <= x0 || y1 <= y0 || d.w <= 0.f || d.h <= 0.f) return std::nullopt;
+    engine::CopyRecord out = c;
+    out.source = src;
+    // SDL cuts a copy at its own size to the screen by itself.
+    if (static_cast<int>(d.w) == src.w && static_cast<int>(d.h) == src.h) return out;
     const float sx = static_cast<float>(src.w) / d.w, sy = static_cast<float>(src.h) / d.h;
     const int left = static_cast<int>(std::floor((x0 - d.x) * sx));
     const int top = static_cast<int>(std::floor((y0 - d.y) * sy));
     const int right = std::min(static_cast<int>(std::ceil((x1 - d.x) * sx)), src.w);
     const int bottom = std::min(static_cast<int>(std::ceil((y1 - d.y) * sy)), src.h);
-    engine::CopyRecord out = c;
     out.source = {src.x + left, src.y + top, std::max(right - left, 1), std::max(bottom - top, 1)};
     out.dest = {x0, y0, x1 - x0, y1 - y0};
     return out;

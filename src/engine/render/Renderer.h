@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -44,6 +45,13 @@ struct CopyRecord {
 /// Does not own the SDL renderer. The backend gives it a logical size of 1080 x 1920
 /// (window) or a 1080 x 1920 target (headless). Textures it makes are destroyed with it,
 /// so it must go before the SDL renderer does.
+///
+/// Nothing wholly off screen is drawn. On a software renderer (a phone without a good
+/// GPU, a browser canvas) a picture or upload drawn mirrored or at another size than its
+/// own is copied from a variant made once at the drawn size, so SDL copies it pixel for
+/// pixel: SDL's own scaled and mirrored paths make temporary surfaces on every call. A
+/// variant unused for a few frames is let go. Opaque pictures are copied without
+/// blending, and a scaled copy is cut to the part on screen first.
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* sdl);
@@ -85,15 +93,45 @@ class Renderer {
         bool used = false;
     };
     struct Picture {
-        TexturePtr texture;
+        TexturePtr colour;
+        TexturePtr grey;
         std::uint64_t version = 0;
     };
+    /// A texture at another size or mirrored, made from its origin's surface.
+    struct Variant {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        bool flipX = false;
+        bool flipY = false;
+        std::uint64_t usedFrame = 0;
+    };
+    /// The surface a picture's or an upload's texture was made from, kept readable by
+    /// its owner (Art, or the uploader while it uses the upload).
+    struct Origin {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::vector<Variant> variants;
+    };
     [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
+    [[nodiscard]] TexturePtr MakeTracked(SDL_Surface& surface, bool scanOpacity);
+    void Forget(const TexturePtr& texture);
+    [[nodiscard]] bool OnScreen(const Rect& dest, const QuadStyle& style) const;
+    [[nodiscard]] SDL_Texture* VariantOf(Origin& origin, int width, int height, bool flipX,
+                                         bool flipY);
+    /// Copies without rotation or mirroring; a scaled copy is cut to the screen first.
+    void PlainCopy(SDL_Texture* texture, const SDL_Rect* source, const Rect& dest);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest);
 
     SDL_Renderer* sdl_;
+    bool software_ = false;
+    Vec2 scale_{1.f, 1.f};  // output pixels per reference pixel
+    std::uint64_t frame_ = 0;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::uint64_t, Upload> uploads_;
+    std::unordered_map<SDL_Texture*, Origin> origins_;
     std::set<std::string, std::less<>> warned_;
+    std::vector<SDL_Vertex> meshScratch_;
     std::vector<CopyRecord>* copyLog_ = nullptr;
 };
 
