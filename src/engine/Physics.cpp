@@ -15,6 +15,7 @@ constexpr float kDegToRad = kPi / 180.f;
 constexpr float kMinExtent = 0.001f;          // Box2D rejects degenerate shapes
 constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
 constexpr float kMaxRayDistance = 1.0e4f;     // world units, far beyond any arena
+constexpr int kLayerCount = 32;
 
 b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
@@ -51,7 +52,29 @@ bool InMask(const Collider2D& c, std::uint32_t mask) {
     const int layer = c.gameObject().layer;
     return layer >= 0 && layer < 32 && (mask & (1u << static_cast<unsigned>(layer))) != 0;
 }
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
+
+/// The fixture's filter carries its object's layer, for the layer filter to read.
+b2Filter LayerFilterData(int layer) {
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16>(ValidLayer(layer) ? layer : 0);
+    return filter;
+}
 }  // namespace
+
+class Physics::LayerFilter final : public b2ContactFilter {
+  public:
+    explicit LayerFilter(const Physics& physics) : physics_(&physics) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return physics_->LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
+    }
+
+  private:
+    const Physics* physics_;
+};
 
 class Physics::ContactSink final : public b2ContactListener {
   public:
@@ -90,8 +113,11 @@ Vec2 Collider2D::worldCenter() const {
 
 Physics::Physics()
     : world_(std::make_unique<b2World>(b2Vec2{0.f, 0.f})),
-      sink_(std::make_unique<ContactSink>(pending_)) {
+      sink_(std::make_unique<ContactSink>(pending_)),
+      filter_(std::make_unique<LayerFilter>(*this)) {
+    collides_.fill(0xffffffffu);
     world_->SetContactListener(sink_.get());
+    world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
     pending_.reserve(kContactReserve);
     delivering_.reserve(kContactReserve);
@@ -120,6 +146,7 @@ void Physics::AddCollider(Collider2D& c) {
     fd.isSensor = true;
     fd.density = 0.f;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fd.filter = LayerFilterData(c.gameObject().layer);
     if (c.isCircle()) {
         circle.m_radius =
             std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
@@ -132,6 +159,7 @@ void Physics::AddCollider(Collider2D& c) {
     c.fixture_ = body->CreateFixture(&fd);
     c.builtScale_ = scale;
     c.builtExtents_ = e;
+    c.builtLayer_ = c.gameObject().layer;
     colliders_.push_back(&c);
 }
 
@@ -175,6 +203,10 @@ void Physics::RefreshShape(Collider2D& c, Vec2 scale) {
 }
 
 void Physics::SyncCollider(Collider2D& c) {
+    if (c.gameObject().layer != c.builtLayer_) {
+        c.builtLayer_ = c.gameObject().layer;
+        c.fixture_->SetFilterData(LayerFilterData(c.builtLayer_));
+    }
     b2Body* body = c.fixture_->GetBody();
     const Vec2 scale = c.transform().lossyScale();
     const bool reshaped = scale != c.builtScale_ || c.extents() != c.builtExtents_;
@@ -184,6 +216,22 @@ void Physics::SyncCollider(Collider2D& c) {
     const b2Transform& xf = body->GetTransform();
     if (reshaped || xf.p.x != pos.x || xf.p.y != pos.y || body->GetAngle() != angle)
         body->SetTransform(pos, angle);
+}
+
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b) || LayersCollide(a, b) == collide) return;
+    const auto bitA = 1u << static_cast<unsigned>(a), bitB = 1u << static_cast<unsigned>(b);
+    auto& rowA = collides_[static_cast<std::size_t>(a)];
+    auto& rowB = collides_[static_cast<std::size_t>(b)];
+    rowA = collide ? rowA | bitB : rowA & ~bitB;
+    rowB = collide ? rowB | bitA : rowB & ~bitA;
+    // Pairs already touching are looked at again; newly allowed ones are found next step.
+    for (Collider2D* c : colliders_) c->fixture_->Refilter();
+}
+
+bool Physics::LayersCollide(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return true;
+    return (collides_[static_cast<std::size_t>(a)] & (1u << static_cast<unsigned>(b))) != 0;
 }
 
 void Physics::SyncTransforms() {
