@@ -122,6 +122,7 @@ Physics::Physics()
     pending_.reserve(kContactReserve);
     delivering_.reserve(kContactReserve);
     found_.reserve(kContactReserve);
+    hits_.reserve(kContactReserve);
 }
 
 Physics::~Physics() {
@@ -273,7 +274,9 @@ void Physics::DeliverContacts() {
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
                                            std::uint32_t layerMask) {
     // A ray that starts inside a collider hits it at once.
-    for (Collider2D* c : OverlapPoint(origin, layerMask)) return RaycastHit{c, origin, 0.f};
+    hits_.clear();
+    CollectAtPoint(origin, layerMask, hits_);
+    if (!hits_.empty()) return RaycastHit{hits_.front(), origin, 0.f};
     const Vec2 dir = direction.Normalized();
     if (!(distance > 0.f) || dir.LengthSquared() == 0.f) return std::nullopt;
     distance = std::min(distance, kMaxRayDistance);  // Box2D needs a finite segment
@@ -298,10 +301,16 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     return cb.best;
 }
 
+void Physics::SyncInMask(std::uint32_t layerMask) {
+    for (Collider2D* c : colliders_)
+        if (InMask(*c, layerMask)) SyncCollider(*c);
+}
+
 template <class Test>
-std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t layerMask,
-                                        const Test& overlaps) {
-    SyncTransforms();
+void Physics::Collect(Vec2 center, Vec2 half, std::uint32_t layerMask, const Test& overlaps,
+                      std::vector<Collider2D*>& out) {
+    // Only what the query can find has to be where its object is now.
+    SyncInMask(layerMask);
     struct Candidates final : b2QueryCallback {
         std::vector<b2Fixture*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
@@ -315,12 +324,10 @@ std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t la
     box.lowerBound = ToB2(center - half);
     box.upperBound = ToB2(center + half);
     world_->QueryAABB(&q, box);
-    std::vector<Collider2D*> out;
     for (b2Fixture* f : found_) {
         Collider2D* c = ColliderOf(f);
         if (c && InMask(*c, layerMask) && overlaps(*f)) out.push_back(c);
     }
-    return out;
 }
 
 namespace {
@@ -332,11 +339,17 @@ template <class Shape>
 }
 }  // namespace
 
-std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+void Physics::CollectAtPoint(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out) {
     // Exact containment: a shape-overlap test would add Box2D's skin around boxes.
     const b2Vec2 p = ToB2(point);
-    return Query(point, {kMinExtent, kMinExtent}, layerMask,
-                 [&](b2Fixture& f) { return f.TestPoint(p); });
+    Collect(point, {kMinExtent, kMinExtent}, layerMask,
+            [&](b2Fixture& f) { return f.TestPoint(p); }, out);
+}
+
+std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    CollectAtPoint(point, layerMask, out);
+    return out;
 }
 
 std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius,
@@ -344,15 +357,19 @@ std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius,
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, kMinExtent);
-    return Query(center, {circle.m_radius, circle.m_radius}, layerMask,
-                 [&](b2Fixture& f) { return ShapesOverlap(circle, f); });
+    std::vector<Collider2D*> out;
+    Collect(center, {circle.m_radius, circle.m_radius}, layerMask,
+            [&](b2Fixture& f) { return ShapesOverlap(circle, f); }, out);
+    return out;
 }
 
 std::vector<Collider2D*> Physics::OverlapBox(Vec2 center, Vec2 size, std::uint32_t layerMask) {
     b2PolygonShape box;
     const Vec2 half{std::max(size.x * 0.5f, kMinExtent), std::max(size.y * 0.5f, kMinExtent)};
     box.SetAsBox(half.x, half.y, ToB2(center), 0.f);
-    return Query(center, half, layerMask, [&](b2Fixture& f) { return ShapesOverlap(box, f); });
+    std::vector<Collider2D*> out;
+    Collect(center, half, layerMask, [&](b2Fixture& f) { return ShapesOverlap(box, f); }, out);
+    return out;
 }
 
 }  // namespace engine

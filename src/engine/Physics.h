@@ -90,7 +90,8 @@ class Physics {
 
     /// Closest collider on the ray; a ray that starts inside a collider hits it at
     /// distance 0, so even a zero-length probe tells what is under a point.
-    /// Queries see objects where they are now, not where the last step left them. Rays
+    /// Queries see objects where they are now, not where the last step left them (only the
+    /// colliders in the mask are brought up to date, so a narrow query stays cheap). Rays
     /// reach at most 10 000 units (an infinite distance is that far).
     [[nodiscard]] std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t layerMask);
@@ -125,10 +126,14 @@ class Physics {
     void DeliverContacts();
     void DeliverTo(Collider2D& receiver, Collider2D& other, const Pair& pair);
     [[nodiscard]] static bool Deliverable(const Pair& pair);
-    /// Colliders in the mask whose fixture passes the test, among those in the box.
+    /// Moves the bodies of the colliders in the mask to their objects' transforms.
+    void SyncInMask(std::uint32_t layerMask);
+    /// Appends the colliders in the mask whose fixture passes the test, among those in
+    /// the box.
     template <class Test>
-    std::vector<Collider2D*> Query(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask,
-                                   const Test& overlaps);
+    void Collect(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask, const Test& overlaps,
+                 std::vector<Collider2D*>& out);
+    void CollectAtPoint(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactSink> sink_;
@@ -138,6 +143,7 @@ class Physics {
     std::vector<Pair> pending_;
     std::vector<Pair> delivering_;
     std::vector<b2Fixture*> found_;  // query scratch, kept to avoid allocating per query
+    std::vector<Collider2D*> hits_;
     std::vector<Collider2D*> refresh_;
 };
 
