@@ -5,6 +5,7 @@
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
+#include "app/scene/GameLayers.h"
 #include "app/scene/HudBuilder.h"
 #include "app/scene/ItemSceneBuilder.h"
 #include "app/scene/PlayerHudBuilder.h"
@@ -18,6 +19,7 @@
 #include "core/GameManager.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -51,6 +53,7 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 void BuildGameScene(engine::World& w, const GameData& data) {
     core::PlayerStatsSO& stats = SharedPlayerStats();
     RegisterEffectPrefabs();
+    SetArenaCollisionLayers(w.physics());
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
     cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;
