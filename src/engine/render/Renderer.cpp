@@ -17,7 +17,8 @@ constexpr float kChannelMax = 255.f;
 constexpr Uint8 kOpaque = 255;
 constexpr float kScreenWidth = 1080.f;  // reference pixels
 constexpr float kScreenHeight = 1920.f;
-constexpr std::uint64_t kVariantKeepFrames = 3;  // drawn frames a variant waits unused
+constexpr std::uint64_t kVariantKeepFrames = 120;  // drawn frames a variant waits unused
+constexpr int kScratchSide = 1024;  // pixels; an animated picture larger than this is left to SDL
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * kChannelMax));
@@ -43,19 +44,15 @@ bool Opaque(const SDL_Surface& s) {
     return true;
 }
 
-/// Reverses the surface's columns and/or rows in place.
-void Mirror(SDL_Surface& s, bool flipX, bool flipY) {
+/// Reverses the columns and/or rows of a 32-bit surface's rectangle in place.
+void Mirror(SDL_Surface& s, const SDL_Rect& r, bool flipX, bool flipY) {
     auto* pixels = static_cast<unsigned char*>(s.pixels);
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(pixels + y * s.pitch) + r.x; };
     if (flipX) {
-        for (int y = 0; y < s.h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(pixels + y * s.pitch);
-            std::reverse(row, row + s.w);
-        }
+        for (int y = r.y; y < r.y + r.h; ++y) std::reverse(row(y), row(y) + r.w);
     }
     if (flipY) {
-        for (int y = 0; y < s.h / 2; ++y)
-            std::swap_ranges(pixels + y * s.pitch, pixels + y * s.pitch + s.w * 4,
-                             pixels + (s.h - 1 - y) * s.pitch);
+        for (int i = 0; i < r.h / 2; ++i) std::swap_ranges(row(r.y + i), row(r.y + i) + r.w, row(r.y + r.h - 1 - i));
     }
 }
 
@@ -97,6 +94,10 @@ void Renderer::BeginFrame() {
                       [this](const Variant& v) { return v.usedFrame + kVariantKeepFrames < frame_; });
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderGetScale(sdl_, &scale_.x, &scale_.y);
+    if (scratch_.x || scratch_.y) {
+        SDL_RenderFlush(sdl_);  // the last frame's copies are done before its places are reused
+        scratch_.x = scratch_.y = scratch_.rowHeight = 0;
+    }
 }
 
 void Renderer::Clear(Color color) {
@@ -188,11 +189,53 @@ SDL_Texture* Renderer::VariantOf(Origin& origin, int width, int height, bool fli
     } else if (SDL_SoftStretchLinear(&from, nullptr, sized.get(), nullptr) != 0) {
         return nullptr;
     }
-    Mirror(*sized, flipX, flipY);
+    Mirror(*sized, {0, 0, width, height}, flipX, flipY);
     TexturePtr texture = MakeTexture(*sized);
     if (!texture) return nullptr;
     origin.variants.push_back({std::move(texture), width, height, flipX, flipY, frame_});
     return origin.variants.back().texture.get();
+}
+
+bool Renderer::ResizeIntoScratch(const Origin& origin, int width, int height, bool flipX,
+                                 bool flipY, SDL_Rect& where) {
+    if (width < 1 || height < 1 || width > kScratchSide || height > kScratchSide) return false;
+    Scratch& s = scratch_;
+    if (!s.texture) {
+        s.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, kScratchSide, kScratchSide));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!s.texture || SDL_LockTexture(s.texture.get(), nullptr, &pixels, &pitch) != 0) {
+            s.texture.reset();
+            return false;
+        }
+        SDL_UnlockTexture(s.texture.get());
+        // A software texture's pixels stay where they are for its whole life.
+        s.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, kScratchSide, kScratchSide, 32,
+                                                           pitch, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetTextureScaleMode(s.texture.get(), SDL_ScaleModeLinear);
+    }
+    if (!s.surface || origin.surface->format->format != s.surface->format->format) return false;
+    if (s.x + width > kScratchSide) {
+        s.x = 0;
+        s.y += s.rowHeight;
+        s.rowHeight = 0;
+    }
+    if (s.y + height > kScratchSide) {
+        SDL_RenderFlush(sdl_);  // copies still queued read the places about to be reused
+        s.x = s.y = s.rowHeight = 0;
+    }
+    where = {s.x, s.y, width, height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.texture.get(), &where, &pixels, &pitch) != 0) return false;
+    const int stretched = SDL_SoftStretchLinear(origin.surface, nullptr, s.surface.get(), &where);
+    Mirror(*s.surface, where, flipX, flipY);
+    SDL_UnlockTexture(s.texture.get());
+    if (stretched != 0) return false;
+    s.x += width;
+    s.rowHeight = std::max(s.rowHeight, height);
+    return true;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadStyle& style) {
@@ -210,12 +253,23 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
         const SDL_Surface& from = *origin->second.surface;
         // An opaque picture stretches straight into the target without a temporary one.
         const bool resized = w != from.w || h != from.h;
+        Origin& o = origin->second;
+        const bool steady = w == o.lastWidth && h == o.lastHeight;
+        o.lastWidth = w;
+        o.lastHeight = h;
         if (mirrored || (resized && !opaque)) {
-            if (SDL_Texture* v = VariantOf(origin->second, w, h, style.flipX, style.flipY)) {
-                SDL_SetTextureBlendMode(v, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(v, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(v, c.a);
-                Copy(v, nullptr, ToSdl(dest));
+            SDL_Texture* copyFrom = nullptr;
+            SDL_Rect where{};
+            if (steady || !resized) {
+                copyFrom = VariantOf(o, w, h, style.flipX, style.flipY);
+            } else if (ResizeIntoScratch(o, w, h, style.flipX, style.flipY, where)) {
+                copyFrom = scratch_.texture.get();
+            }
+            if (copyFrom) {
+                SDL_SetTextureBlendMode(copyFrom, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(copyFrom, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(copyFrom, c.a);
+                Copy(copyFrom, where.w > 0 ? &where : nullptr, ToSdl(dest));
                 return;
             }
         }

@@ -50,7 +50,8 @@ struct CopyRecord {
 /// GPU, a browser canvas) a picture or upload drawn mirrored or at another size than its
 /// own is copied from a variant made once at the drawn size, so SDL copies it pixel for
 /// pixel: SDL's own scaled and mirrored paths make temporary surfaces on every call. A
-/// variant unused for a few frames is let go. Opaque pictures are copied without
+/// picture whose size changes from frame to frame (a zoom, a pulse) is resized into a
+/// scratch texture instead, and a variant unused for a couple of seconds is let go. Opaque pictures are copied without
 /// blending, and a scaled copy is cut to the part on screen first.
 class Renderer {
   public:
@@ -112,6 +113,15 @@ class Renderer {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
         std::vector<Variant> variants;
+        int lastWidth = 0;  // the size asked for at the latest draw
+        int lastHeight = 0;
+    };
+    /// A shelf-packed streaming texture that animated sizes are resized into; its
+    /// surface writes straight into the texture's pixels.
+    struct Scratch {
+        TexturePtr texture;
+        SurfacePtr surface;
+        int x = 0, y = 0, rowHeight = 0;
     };
     [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
     [[nodiscard]] TexturePtr MakeTracked(SDL_Surface& surface, bool scanOpacity);
@@ -119,6 +129,9 @@ class Renderer {
     [[nodiscard]] bool OnScreen(const Rect& dest, const QuadStyle& style) const;
     [[nodiscard]] SDL_Texture* VariantOf(Origin& origin, int width, int height, bool flipX,
                                          bool flipY);
+    /// The picture resized (and mirrored) into the scratch texture; false when it cannot be.
+    [[nodiscard]] bool ResizeIntoScratch(const Origin& origin, int width, int height, bool flipX,
+                                         bool flipY, SDL_Rect& where);
     /// Copies without rotation or mirroring; a scaled copy is cut to the screen first.
     void PlainCopy(SDL_Texture* texture, const SDL_Rect* source, const Rect& dest);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest);
@@ -132,6 +145,7 @@ class Renderer {
     std::unordered_map<SDL_Texture*, Origin> origins_;
     std::set<std::string, std::less<>> warned_;
     std::vector<SDL_Vertex> meshScratch_;
+    Scratch scratch_;
     std::vector<CopyRecord>* copyLog_ = nullptr;
 };
 

@@ -84,21 +84,29 @@ TEST_F(RendererTest, MirroredAndResizedPicturesLookAsSdlWouldDrawThem) {
         SDL_RenderCopyExF(reference.sdl(), texture, nullptr, &dst, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
 
-        target.renderer().BeginFrame();
-        target.renderer().Clear(Color::Hex(0x102030));
         QuadStyle style;
         style.flipX = c.flipX;
         style.flipY = c.flipY;
-        const auto log = Drawn("test_blob", c.dest, style);
-        ASSERT_EQ(log.size(), 1u);
-        int w = 0, h = 0;
-        SDL_QueryTexture(log[0].texture, nullptr, nullptr, &w, &h);
-        EXPECT_EQ(w, static_cast<int>(c.dest.w)) << "copied 1:1";
-        EXPECT_EQ(h, static_cast<int>(c.dest.h));
+        // The first draw at a size resizes into scratch space, a second one at the same size
+        // keeps a variant of its own; both are copied 1:1.
         const SDL_Rect area{static_cast<int>(c.dest.x), static_cast<int>(c.dest.y),
                             static_cast<int>(c.dest.w), static_cast<int>(c.dest.h)};
-        // Resampling in another order may move an edge by a fraction of a texel.
-        EXPECT_LE(LargestDifference(target, reference, area), 48) << c.dest.w;
+        for (int draw = 0; draw < 2; ++draw) {
+            SDL_SetRenderDrawColor(target.sdl(), 16, 32, 48, 255);
+            SDL_RenderClear(target.sdl());
+            const auto log = Drawn("test_blob", c.dest, style);
+            ASSERT_EQ(log.size(), 1u);
+            int w = 0, h = 0;
+            SDL_QueryTexture(log[0].texture, nullptr, nullptr, &w, &h);
+            if (log[0].source.w > 0) {
+                w = log[0].source.w;
+                h = log[0].source.h;
+            }
+            EXPECT_EQ(w, static_cast<int>(c.dest.w)) << "copied 1:1, draw " << draw;
+            EXPECT_EQ(h, static_cast<int>(c.dest.h));
+            // Resampling in another order may move an edge by a fraction of a texel.
+            EXPECT_LE(LargestDifference(target, reference, area), 48) << c.dest.w;
+        }
     }
 }
 
