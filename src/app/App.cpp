@@ -190,7 +190,11 @@ void App::RunFrame(bool draw) {
     if (draw) {
         p.backend->Present();
         // Start-up time is judged by this line (how long the player waits for a picture).
-        if (!p.presented) engine::log::Info("App: first frame presented");
+        if (!p.presented) {
+            engine::log::Info("App: first frame presented");
+            // The loading screen is up: sound is made behind it.
+            p.audio->PrepareAhead();
+        }
         p.presented = true;
     }
     p.audio->Tick(p.world->realtime());
