@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
@@ -29,6 +31,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/render/Art.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiEvents.h"
@@ -44,6 +47,7 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kRuntimeError = 1;
+constexpr unsigned kMaxArtThreads = 3;
 
 std::string ResolveDataDir(const Options& o) {
     if (!o.dataDir.empty()) {
@@ -58,6 +62,12 @@ std::string ResolveDataDir(const Options& o) {
     std::string dir = pref.get();
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+unsigned ArtThreads() {
+    // Leave the game's own thread a core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxArtThreads);
 }
 
 std::uint64_t ChooseSeed(const Options& o) {
@@ -90,6 +100,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
 
 App::~App() {
     if (!parts_) return;
+    engine::Art::StopPainting();
     parts_->protocol.reset();
     parts_->world.reset();
     parts_->renderer.reset();
@@ -153,10 +164,14 @@ int App::Start() {
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
+    // In a window every picture is painted behind the loading screen, which shows each as it
+    // is ready; headless runs paint only what they draw, when they draw it.
+    if (!options_.headless) engine::Art::PaintAhead(ArtThreads());
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
                                                     : options_.scene.value_or(kFirstScene));
     engine::log::Info("App: started, data folder " + p.dataDir);
+    ShowLoadingScreenAtOnce();
     return 0;
 }
 
@@ -186,19 +201,36 @@ bool App::HandleControlInput() {
 void App::RunFrame(bool draw) {
     Parts& p = *parts_;
     p.world->SetDrawThisFrame(draw);
+    p.renderer->SetWaitForArt(options_.headless || p.world->scenes().activeScene() != kLoadingScene);
     p.world->Frame(p.backend->NextFrameStep());
     if (draw) {
         p.backend->Present();
-        // Start-up time is judged by this line (how long the player waits for a picture).
-        if (!p.presented) {
-            engine::log::Info("App: first frame presented");
-            // The loading screen is up: sound is made behind it.
-            p.audio->PrepareAhead();
-        }
-        p.presented = true;
+        if (!p.presented) OnFirstPresent();
     }
     p.audio->Tick(p.world->realtime());
     if (p.protocol) p.protocol->OnFrameEnd();
+}
+
+void App::ShowLoadingScreenAtOnce() {
+    Parts& p = *parts_;
+    if (!p.backend->drawsEveryFrame() || p.world->scenes().activeScene() != kLoadingScene) return;
+    // The loading scene as it is built, before its services start: its colour and whatever
+    // art is painted already, text left for the frames that follow.
+    p.renderer->SetWaitForArt(false);
+    p.renderer->SetPaintText(false);
+    engine::DrawFrame(*p.world, *p.renderer);
+    p.renderer->SetPaintText(true);
+    p.backend->Present();
+    OnFirstPresent();
+}
+
+void App::OnFirstPresent() {
+    Parts& p = *parts_;
+    p.presented = true;
+    // Start-up time is judged by this line (how long the player waits for a picture).
+    engine::log::Info("App: first frame presented");
+    // The loading screen is up: sound is made behind it.
+    p.audio->PrepareAhead();
 }
 
 void App::StartPlatform() {
@@ -206,7 +238,10 @@ void App::StartPlatform() {
     // Files first: a corrupt one is moved aside and logged before anything reads it.
     p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
-    p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
+    // Headless runs have no audio device: cues are then made only for the lengths of the
+    // sounds that play, never the music.
+    p.audio = std::make_unique<platform::AudioManager>(
+        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()

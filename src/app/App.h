@@ -42,6 +42,8 @@ class App final : public ControlHost {
   private:
     struct Parts;
     void StartPlatform();
+    void ShowLoadingScreenAtOnce();
+    void OnFirstPresent();
     void StartControl();
     void Loop();
     [[nodiscard]] bool HandleControlInput();

@@ -1,7 +1,8 @@
 #pragma once
 // Registry of named pictures drawn by code. A picture is painted once with cairo
-// (antialiased) on first use and kept as a surface; each renderer turns it into a
-// texture when it first draws it.
+// (antialiased), on first use or ahead of it by worker threads, and kept as a surface;
+// each renderer turns it into a texture when it first draws it. Safe from any thread;
+// painters must be too (they may run on a worker, and may ask for other pictures).
 #include <SDL.h>
 #include <cairo.h>
 
@@ -36,10 +37,23 @@ class Art {
     [[nodiscard]] static SurfacePtr PaintToSurface(int widthPx, int heightPx,
                                                    const Painter& painter);
 
+    /// Starts up to `threads` workers that paint every picture not painted yet (those asked
+    /// for by TrySurface first); they end when none is left. Returns how many started (0
+    /// where the system gives no threads). Define no picture while they run but from the
+    /// thread that defines them all.
+    static unsigned PaintAhead(unsigned threads);
+    /// Waits for the workers to end after the pictures they are painting (the tests'
+    /// Clear and the program's end do this).
+    static void StopPainting();
+
     // For renderers.
     /// The painted picture with straight alpha (its greyscale variant when asked),
-    /// painted on first call; null for an unknown name.
+    /// painted here (or waited for, when a worker paints it); null for an unknown name.
+    /// Stays valid until the picture is redefined or cleared.
     [[nodiscard]] static SDL_Surface* Surface(std::string_view name, bool grey = false);
+    /// The same when it is painted already; otherwise null at once, and the picture is put
+    /// first in the workers' queue.
+    [[nodiscard]] static SDL_Surface* TrySurface(std::string_view name, bool grey = false);
     /// Changes whenever the picture is redefined, so cached textures can be remade.
     [[nodiscard]] static std::uint64_t Version(std::string_view name);
 };

@@ -362,7 +362,8 @@ SDL_Texture* Renderer::PictureTexture(std::string_view name, bool grey) {
     }
     TexturePtr& texture = grey ? picture.grey : picture.colour;
     if (!texture) {
-        if (SDL_Surface* surface = Art::Surface(name, grey)) texture = MakeTracked(*surface, true);
+        SDL_Surface* surface = waitForArt_ ? Art::Surface(name, grey) : Art::TrySurface(name, grey);
+        if (surface) texture = MakeTracked(*surface, true);
     }
     return texture.get();
 }

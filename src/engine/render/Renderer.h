@@ -77,13 +77,22 @@ class Renderer {
     void SetClip(const std::optional<Rect>& clip);
 
     /// Texture of a named Art picture (its grey variant when asked), made on first use
-    /// and kept; null when the name is unknown.
+    /// and kept; null when the name is unknown, or (while art is not waited for) when the
+    /// picture is not painted yet.
     [[nodiscard]] SDL_Texture* PictureTexture(std::string_view name, bool grey = false);
     /// Uploads a surface under a unique id (a new id for every new surface content); the
     /// texture is kept while the id is used at least once a frame.
     [[nodiscard]] SDL_Texture* UploadTexture(std::uint64_t id, SDL_Surface& surface);
     /// A new id for UploadTexture, never used before in this process.
     [[nodiscard]] static std::uint64_t NewUploadId();
+
+    /// False: pictures still being painted (behind a loading screen) are left out of the
+    /// frame instead of painted or waited for. True by default.
+    void SetWaitForArt(bool wait) { waitForArt_ = wait; }
+    /// False: texts whose look changed are left out of the frame rather than painted (for
+    /// a first frame that must be on screen at once). True by default.
+    void SetPaintText(bool paint) { paintText_ = paint; }
+    [[nodiscard]] bool paintsText() const { return paintText_; }
 
     /// Appends every later texture copy to `log` (null stops); the log must outlive that.
     void RecordCopies(std::vector<CopyRecord>* log) { copyLog_ = log; }
@@ -138,6 +147,8 @@ class Renderer {
 
     SDL_Renderer* sdl_;
     bool software_ = false;
+    bool waitForArt_ = true;
+    bool paintText_ = true;
     Vec2 scale_{1.f, 1.f};  // output pixels per reference pixel
     std::uint64_t frame_ = 0;
     std::map<std::string, Picture, std::less<>> pictures_;

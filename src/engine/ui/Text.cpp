@@ -50,6 +50,7 @@ int Text::fittedFontSize() {
 }
 
 void Text::Draw(Renderer& renderer, const UiState& state) {
+    if (!renderer.paintsText() && !Unchanged()) return;
     Refresh();
     if (!surface_) return;
     const float alpha = color.a * state.alpha;
