@@ -1,7 +1,6 @@
 #include "Figures.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <ostream>
 #include <vector>
@@ -51,16 +50,6 @@ void Record(const Figure& figure) {
         }
     }
     All().push_back(figure);
-}
-
-void PrintPeakResident(std::ostream& out) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            out << "peak-resident-kb " << std::stol(line.substr(6)) << '\n' << std::flush;
-            return;
-        }
-    }
 }
 
 void PrintFigures(std::ostream& out) {

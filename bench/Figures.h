@@ -24,8 +24,6 @@ struct Figure {
 
 /// Keeps the latest figure of each name (benchmarks may run more than once).
 void Record(const Figure& figure);
-/// Writes "peak-resident-kb N" (this process's high-water resident memory) as one line.
-void PrintPeakResident(std::ostream& out);
 /// Prints every recorded figure with its ratio and whether it meets its goal.
 void PrintFigures(std::ostream& out);
 

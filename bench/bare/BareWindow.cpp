@@ -1,14 +1,12 @@
 // The floor of the start-up and memory figures: a bare SDL program that opens a window of
 // the phone's size with the software renderer, clears and presents, and says when its
-// first frame is on screen, and at the end its peak resident memory. Links nothing but
-// SDL.
+// first frame is on screen. Links nothing but SDL.
 //   chomp_bench_bare [FRAMES]   (default 1)
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
@@ -28,14 +26,6 @@ int main(int argc, char** argv) {
             std::fputs("first frame presented\n", stderr);
             std::fflush(stderr);
         }
-    }
-    // The high-water resident memory, for the memory figure.
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::strncmp(line, "VmHWM:", 6) == 0)
-                std::fprintf(stderr, "peak-resident-kb %ld\n", std::atol(line + 6));
-        std::fclose(status);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -38,12 +38,17 @@ struct Entry {
 struct Registry {
     std::mutex mutex;
     std::condition_variable painted;
+    std::condition_variable wantedChanged;
     std::map<std::string, Entry, std::less<>> entries;
     std::deque<std::string> wanted;  // asked for before they were painted, newest first
     std::vector<std::thread> workers;
     std::atomic<bool> stopping{false};
     ~Registry() {
-        stopping = true;
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wantedChanged.notify_all();
         for (std::thread& worker : workers) worker.join();
     }
 };
@@ -112,20 +117,14 @@ void PaintLocked(std::unique_lock<std::mutex>& lock, const std::string& name, En
     TheRegistry().painted.notify_all();
 }
 
-/// The next picture for a worker, held by name: wanted ones first, then any waiting one.
-Entry* NextToPaint(std::string& name) {
+/// The next wanted picture still to paint, or null when none is wanted now.
+Entry* NextWanted(std::string& name) {
     Registry& r = TheRegistry();
     while (!r.wanted.empty()) {
         name = std::move(r.wanted.front());
         r.wanted.pop_front();
         auto it = r.entries.find(name);
         if (it != r.entries.end() && it->second.state == PaintState::Waiting) return &it->second;
-    }
-    for (auto& [n, e] : r.entries) {
-        if (e.state == PaintState::Waiting) {
-            name = n;
-            return &e;
-        }
     }
     return nullptr;
 }
@@ -135,9 +134,11 @@ void PaintWorker() {
     std::unique_lock lock(r.mutex);
     std::string name;
     while (!r.stopping) {
-        Entry* e = NextToPaint(name);
-        if (!e) return;
-        PaintLocked(lock, name, *e);
+        if (Entry* e = NextWanted(name)) {
+            PaintLocked(lock, name, *e);
+            continue;
+        }
+        r.wantedChanged.wait(lock, [&r] { return r.stopping || !r.wanted.empty(); });
     }
 }
 
@@ -255,7 +256,11 @@ unsigned Art::PaintAhead(unsigned threads) {
 
 void Art::StopPainting() {
     Registry& r = TheRegistry();
-    r.stopping = true;
+    {
+        const std::lock_guard lock(r.mutex);
+        r.stopping = true;
+    }
+    r.wantedChanged.notify_all();
     for (std::thread& worker : r.workers) worker.join();
     r.workers.clear();
     r.stopping = false;
@@ -279,7 +284,10 @@ SDL_Surface* Art::TrySurface(std::string_view name, bool grey) {
         const auto it = Entries().find(name);
         if (it == Entries().end()) return nullptr;
         if (it->second.state != PaintState::Painted) {
-            if (it->second.state == PaintState::Waiting) TheRegistry().wanted.push_front(it->first);
+            if (it->second.state == PaintState::Waiting) {
+                TheRegistry().wanted.push_front(it->first);
+                TheRegistry().wantedChanged.notify_one();
+            }
             return nullptr;
         }
         if (!grey) return it->second.colour.get();

@@ -37,13 +37,12 @@ class Art {
     [[nodiscard]] static SurfacePtr PaintToSurface(int widthPx, int heightPx,
                                                    const Painter& painter);
 
-    /// Starts up to `threads` workers that paint every picture not painted yet (those asked
-    /// for by TrySurface first); they end when none is left. Returns how many started (0
-    /// where the system gives no threads). Define no picture while they run but from the
-    /// thread that defines them all.
+    /// Starts up to `threads` workers that paint the pictures TrySurface found unpainted,
+    /// so a frame that does not wait shows them a few frames later. Returns how many started
+    /// (0 where the system gives no threads: then nothing is painted until it is waited for).
     static unsigned PaintAhead(unsigned threads);
-    /// Waits for the workers to end after the pictures they are painting (the tests'
-    /// Clear and the program's end do this).
+    /// Ends the workers after the pictures they are painting (Clear and the program's end
+    /// do this).
     static void StopPainting();
 
     // For renderers.

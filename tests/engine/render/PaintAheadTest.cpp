@@ -34,14 +34,15 @@ class PaintAhead : public ::testing::Test {
     void TearDown() override { Art::Clear(); }
 };
 
-TEST_F(PaintAhead, WorkersPaintWhatTheMainThreadWouldAndARedefinitionWins) {
+TEST_F(PaintAhead, WorkersPaintWhatIsAskedForAsTheMainThreadWouldAndARedefinitionWins) {
     std::vector<std::string> names;
     for (int i = 0; i < 12; ++i) {
         names.push_back("ahead_" + std::to_string(i));
         Art::Define(names.back(), 90 + i, 70, Disc(Color::Hex(0x208040 + 0x101010 * i)));
     }
-    EXPECT_EQ(Art::TrySurface(names[5]), nullptr) << "not painted yet: asked for first";
     ASSERT_GE(Art::PaintAhead(3), 1u);
+    for (const std::string& name : names)
+        EXPECT_EQ(Art::TrySurface(name), nullptr) << "not painted yet: the workers are asked";
     Art::Define(names[7], 40, 40, Disc(Color::Hex(0xff0000)));  // while the workers run
     for (int i = 0; i < 12; ++i) {
         const SDL_Surface* ahead = Art::Surface(names[static_cast<std::size_t>(i)]);
