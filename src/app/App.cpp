@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/InputQa.h"
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/RankQa.h"
@@ -39,6 +41,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/InAppReview.h"
 
@@ -151,6 +154,9 @@ int App::Start() {
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
     StartPlatform();
+    p.haptics->SetPadRumble([this](float strength, int milliseconds) {
+        parts_->backend->RumblePad(strength, milliseconds);
+    });
     p.world = std::make_unique<engine::World>(ChooseSeed(options_));
     engine::World& world = *p.world;
     world.hooks.events = [this] {
@@ -159,13 +165,15 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
+    // In the background nothing of the game runs, headless too (a `pause` command).
+    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl();
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
-    // In a window every picture is painted behind the loading screen, which shows each as it
-    // is ready; headless runs paint only what they draw, when they draw it.
+    // In a window the loading screen's pictures are painted by workers and shown as they are
+    // ready; headless runs paint what they draw, when they draw it.
     if (!options_.headless) engine::Art::PaintAhead(ArtThreads());
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
@@ -243,14 +251,20 @@ void App::StartPlatform() {
     p.audio = std::make_unique<platform::AudioManager>(
         *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    // Headless runs (tests, QA) ask for pages as a player would but start no browser.
+    if (options_.headless)
+        platform::SetUrlOpener([](const std::string& url, std::string&) {
+            engine::log::Info("App: headless, not opening " + url);
+            return true;
+        });
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
     p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
-        return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
+        return p.world ? p.calendar->Now(p.world->wallTime()) : p.calendar->Start();
     });
     p.startup = std::make_unique<StartupServices>(options_, p.dataDir, [&p] {
-        return p.calendar->Now(p.world ? p.world->realtime() : 0.0);
+        return p.calendar->Now(p.world ? p.world->wallTime() : 0.0);
     });
 }
 
@@ -276,7 +290,8 @@ void App::StartControl() {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
-    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
+    RegisterInputQa(hooks, *p.world);
+    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 
 void App::Loop() {

@@ -8,6 +8,7 @@
 
 #include "platform/AudioCues.h"
 #include "platform/CueLibrary.h"
+#include "platform/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -24,8 +25,14 @@ class MixerDevice {
 
     [[nodiscard]] bool IsOpen() const { return open_; }
 
+    /// At most this many instances of one sound play together: a burst of the same cue
+    /// (a giant's three meals in a tenth of a second) fades the oldest out quickly.
+    static constexpr std::size_t kMaxCopiesPerCue = 3;
+
     /// Starts another instance of the sound on a free sound channel (none free: dropped).
     void PlaySound(Sound cue);
+    /// Instances of the sound playing now, not counting one fading out over the cap.
+    [[nodiscard]] std::size_t PlayingCopies(Sound cue) const;
     /// Stops every instance of the sound.
     void StopSound(Sound cue);
     /// Loops the music on the music channel, replacing what played there.
@@ -48,6 +55,8 @@ class MixerDevice {
     };
 
     [[nodiscard]] bool Open();
+    /// The master stage on the mixed output (the audio thread calls it).
+    static void PostMix(void* device, unsigned char* stream, int bytes);
     [[nodiscard]] Cue Convert(const synth::Buffer& samples) const;
     /// The cue's chunk, converted now if it has not been yet (null when it cannot be).
     [[nodiscard]] Mix_Chunk* Chunk(Cue& cue, const synth::Buffer& samples) const;
@@ -63,6 +72,7 @@ class MixerDevice {
     std::array<Cue, kMusicCount> music_;
     std::array<Cue, kClipCount> clips_;
     std::array<std::vector<int>, kSoundCount> soundChannels_;  // channels last given each sound
+    std::unique_ptr<Limiter> limiter_;  // touched only by PostMix once the device runs
 };
 
 }  // namespace platform
