@@ -1,9 +1,10 @@
 // Heap allocations of steady frames of the real game scene during play: the director's
 // enemies coming and going, boost items, the HUD and the ad banner up. Counted on the
 // game's thread with the replaced allocator, over hundreds of frames, drawn and headless.
-// A frame in which an object is made or destroyed is an event, not a steady frame (the
-// director's rules destroy the waiting enemies of a kind, so new ones are built): such
-// frames are counted apart and shown in the note.
+// A frame in which an object is made or destroyed (the director's rules destroy the
+// waiting enemies of a kind, so new ones are built), or a picture or texture is made for
+// the first time, is an event, not a steady frame: such frames are counted apart and
+// shown in the note.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include "Figures.h"
 #include "GameSession.h"
 #include "engine/World.h"
+#include "engine/render/Art.h"
+#include "engine/render/Renderer.h"
 
 namespace bench {
 
@@ -29,10 +32,15 @@ void MeasureAllocations(benchmark::State& state, bool draw, const char* figure) 
         const auto& objects = s.world().objects();
         const std::size_t count = objects.size();
         const std::uint64_t newest = objects.empty() ? 0 : objects.back()->id();
+        const std::uint64_t paints = engine::Art::PaintCount();
+        const std::uint64_t textures = s.renderer().texturesMade();
         StartCountingAllocations();
         s.PlayFrame(draw);
         const std::size_t made = StopCountingAllocations();
-        const bool steady = objects.size() == count && (objects.empty() || objects.back()->id() == newest);
+        const bool steady = objects.size() == count &&
+                            (objects.empty() || objects.back()->id() == newest) &&
+                            engine::Art::PaintCount() == paints &&
+                            s.renderer().texturesMade() == textures;
         (steady ? steadyMade : eventMade) += made;
         ++(steady ? steadyFrames : eventFrames);
     }
@@ -45,7 +53,7 @@ void MeasureAllocations(benchmark::State& state, bool draw, const char* figure) 
             AllocationsCounted()
                 ? std::to_string(steadyMade) + " allocations in " + std::to_string(steadyFrames) +
                       " steady frames; " + std::to_string(eventMade) + " in the " +
-                      std::to_string(eventFrames) + " frames that made or destroyed objects"
+                      std::to_string(eventFrames) + " frames that made or destroyed objects, pictures or textures"
                 : "not counted in this build (sanitizers)"});
 }
 

@@ -43,6 +43,7 @@ struct Registry {
     std::deque<std::string> wanted;  // asked for before they were painted, newest first
     std::vector<std::thread> workers;
     std::atomic<bool> stopping{false};
+    std::atomic<std::uint64_t> paints{0};
     ~Registry() {
         {
             const std::lock_guard lock(mutex);
@@ -108,6 +109,7 @@ void PaintLocked(std::unique_lock<std::mutex>& lock, const std::string& name, En
     const Art::Painter painter = e.painter;
     lock.unlock();
     SurfacePtr made = Paint(name, width, height, painter);
+    ++TheRegistry().paints;
     lock.lock();
     auto it = Entries().find(name);
     if (it != Entries().end() && it->second.version == version) {
@@ -252,6 +254,10 @@ unsigned Art::PaintAhead(unsigned threads) {
         }
     }
     return started;
+}
+
+std::uint64_t Art::PaintCount() {
+    return TheRegistry().paints;
 }
 
 void Art::StopPainting() {

@@ -41,6 +41,9 @@ class Art {
     /// so a frame that does not wait shows them a few frames later. Returns how many started
     /// (0 where the system gives no threads: then nothing is painted until it is waited for).
     static unsigned PaintAhead(unsigned threads);
+    /// How many pictures have been painted so far in this process (benchmarks tell the
+    /// frames that paint one from steady ones).
+    [[nodiscard]] static std::uint64_t PaintCount();
     /// Ends the workers after the pictures they are painting (Clear and the program's end
     /// do this).
     static void StopPainting();

@@ -325,6 +325,7 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
 }
 
 TexturePtr Renderer::MakeTexture(SDL_Surface& surface) const {
+    ++texturesMade_;
     TexturePtr texture(SDL_CreateTextureFromSurface(sdl_, &surface));
     if (!texture) {
         log::Error(std::string("Render: cannot make a texture: ") + SDL_GetError());

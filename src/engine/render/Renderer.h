@@ -94,6 +94,10 @@ class Renderer {
     void SetPaintText(bool paint) { paintText_ = paint; }
     [[nodiscard]] bool paintsText() const { return paintText_; }
 
+    /// How many textures this renderer has made (benchmarks tell the frames that make one
+    /// from steady ones).
+    [[nodiscard]] std::uint64_t texturesMade() const { return texturesMade_; }
+
     /// Appends every later texture copy to `log` (null stops); the log must outlive that.
     void RecordCopies(std::vector<CopyRecord>* log) { copyLog_ = log; }
 
@@ -151,6 +155,7 @@ class Renderer {
     bool paintText_ = true;
     Vec2 scale_{1.f, 1.f};  // output pixels per reference pixel
     std::uint64_t frame_ = 0;
+    mutable std::uint64_t texturesMade_ = 0;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::uint64_t, Upload> uploads_;
     std::unordered_map<SDL_Texture*, Origin> origins_;

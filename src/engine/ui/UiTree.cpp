@@ -37,10 +37,12 @@ void Visit(GameObject& object, UiState state,
 
 void RootCanvases(const World& world, std::vector<Canvas*>& roots) {
     roots.clear();
-    for (const auto& o : world.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        auto* canvas = o->GetComponent<Canvas>();
-        if (canvas && canvas->enabled() && !HasCanvasAbove(*o)) roots.push_back(canvas);
+    // The canvases alone, not every object of the world (an arena holds thousands).
+    for (Canvas* canvas : Canvas::AllWoken()) {
+        const GameObject& o = canvas->gameObject();
+        if (&canvas->world() != &world || o.destroyed() || !o.activeInHierarchy()) continue;
+        if (o.GetComponent<Canvas>() == canvas && canvas->enabled() && !HasCanvasAbove(o))
+            roots.push_back(canvas);
     }
     // Creation order is unique, so a plain sort gives the one order (and needs no buffer).
     std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
