@@ -150,9 +150,12 @@ BENCHMARK(BM_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// A busy run of the real game in its window: straight into the arena with 150 enemies,
 /// the banner up, music and every cue made, 400 frames at the window's frame rate.
 std::string BusyScript() {
-    std::string script = R"({"cmd":"invoke","op":"PopupManager.BeginPlay"})" "\n"
-                         R"({"cmd":"invoke","op":"PopupManager.HideTut"})" "\n"
-                         R"({"cmd":"invoke","op":"AdsManager.ShowBanner"})" "\n";
+    // The player's collider is off, so the crowd cannot end the run.
+    std::string script =
+        R"({"cmd":"invoke","op":"PopupManager.BeginPlay"})" "\n"
+        R"({"cmd":"invoke","op":"PopupManager.HideTut"})" "\n"
+        R"({"cmd":"invoke","op":"AdsManager.ShowBanner"})" "\n"
+        R"({"cmd":"set","target":"player","fields":{"colliderOn":false}})" "\n";
     for (int i = 0; i < kBusyEnemies; ++i) {
         const float x = static_cast<float>(i % 15) * 0.6f - 4.2f;
         const float y = static_cast<float>(i / 15) * 1.6f - 7.2f;

@@ -301,6 +301,18 @@ SDL_Surface* Art::TrySurface(std::string_view name, bool grey) {
     return Surface(name, grey);  // painted: only the grey one may still need making
 }
 
+void Art::Release(std::string_view name) {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    for (const auto& [n, e] : r.entries)
+        if (e.state == PaintState::Painting) return;
+    const auto it = r.entries.find(name);
+    if (it == r.entries.end() || it->second.state != PaintState::Painted) return;
+    it->second.colour.reset();
+    it->second.grey.reset();
+    it->second.state = PaintState::Waiting;
+}
+
 std::uint64_t Art::Version(std::string_view name) {
     const std::lock_guard lock(TheRegistry().mutex);
     const auto it = Entries().find(name);

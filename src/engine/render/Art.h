@@ -51,8 +51,12 @@ class Art {
     // For renderers.
     /// The painted picture with straight alpha (its greyscale variant when asked),
     /// painted here (or waited for, when a worker paints it); null for an unknown name.
-    /// Stays valid until the picture is redefined or cleared.
+    /// Stays valid until the picture is redefined, released or cleared.
     [[nodiscard]] static SDL_Surface* Surface(std::string_view name, bool grey = false);
+    /// Lets go of the painted surfaces (a renderer keeps its own copy); the picture is
+    /// painted again when next asked for. Put off while a worker paints (a painter may be
+    /// reading other pictures).
+    static void Release(std::string_view name);
     /// The same when it is painted already; otherwise null at once, and the picture is put
     /// first in the workers' queue.
     [[nodiscard]] static SDL_Surface* TrySurface(std::string_view name, bool grey = false);

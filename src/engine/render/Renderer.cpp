@@ -338,7 +338,37 @@ TexturePtr Renderer::MakeTexture(SDL_Surface& surface) const {
 
 TexturePtr Renderer::MakeTracked(SDL_Surface& surface, bool scanOpacity) {
     TexturePtr texture = MakeTexture(surface);
-    if (texture) origins_[texture.get()] = {&surface, scanOpacity && Opaque(surface), {}};
+    if (texture) {
+        Origin& origin = origins_[texture.get()];
+        origin = Origin{};
+        origin.surface = &surface;
+        origin.opaque = scanOpacity && Opaque(surface);
+    }
+    return texture;
+}
+
+TexturePtr Renderer::MakeSelfOrigin(const SDL_Surface& surface) {
+    if (!software_ || surface.format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) != 0)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(texture.get());
+    // A software texture's pixels stay where they are for its whole life.
+    SurfacePtr own(SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface.w, surface.h, 32, pitch,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+    if (!own) return nullptr;
+    ++texturesMade_;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Origin& origin = origins_[texture.get()];
+    origin = Origin{};
+    origin.surface = own.get();
+    origin.opaque = Opaque(surface);
+    origin.own = std::move(own);
     return texture;
 }
 
@@ -364,7 +394,13 @@ SDL_Texture* Renderer::PictureTexture(std::string_view name, bool grey) {
     TexturePtr& texture = grey ? picture.grey : picture.colour;
     if (!texture) {
         SDL_Surface* surface = waitForArt_ ? Art::Surface(name, grey) : Art::TrySurface(name, grey);
-        if (surface) texture = MakeTracked(*surface, true);
+        if (surface) {
+            texture = MakeSelfOrigin(*surface);
+            if (texture)
+                Art::Release(name);  // painted again should anything ask for it
+            else
+                texture = MakeTracked(*surface, true);
+        }
     }
     return texture.get();
 }

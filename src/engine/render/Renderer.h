@@ -124,6 +124,7 @@ class Renderer {
     /// its owner (Art, or the uploader while it uses the upload).
     struct Origin {
         SDL_Surface* surface = nullptr;
+        SurfacePtr own;  // over the texture's own pixels, when the texture is its own origin
         bool opaque = false;
         std::vector<Variant> variants;
         int lastWidth = 0;  // the size asked for at the latest draw
@@ -138,6 +139,9 @@ class Renderer {
     };
     [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
     [[nodiscard]] TexturePtr MakeTracked(SDL_Surface& surface, bool scanOpacity);
+    /// Software only: a texture that is its own origin (its pixels stay readable), so the
+    /// picture's painted surface can be let go; null where that cannot be made.
+    [[nodiscard]] TexturePtr MakeSelfOrigin(const SDL_Surface& surface);
     void Forget(const TexturePtr& texture);
     [[nodiscard]] bool OnScreen(const Rect& dest, const QuadStyle& style) const;
     [[nodiscard]] SDL_Texture* VariantOf(Origin& origin, int width, int height, bool flipX,
