@@ -107,6 +107,10 @@ TEST_F(RendererTest, MirroredAndResizedPicturesLookAsSdlWouldDrawThem) {
             // Resampling in another order may move an edge by a fraction of a texel.
             EXPECT_LE(LargestDifference(target, reference, area), 48) << c.dest.w;
         }
+        // The texture is the picture's only copy now: Art let go of its own (and paints it
+        // again when asked).
+        EXPECT_EQ(Art::TrySurface("test_blob"), nullptr);
+        EXPECT_NE(Art::Surface("test_blob"), nullptr);
     }
 }
 
