@@ -96,6 +96,7 @@ struct App::Parts {
     bool sdlReady = false;
     bool inputEnded = false;
     bool presented = false;
+    unsigned artWorkers = 0;  // none: every frame waits for its pictures
     std::unique_ptr<AnalyticsPlatform> analytics;
 };
 
@@ -174,7 +175,7 @@ int App::Start() {
     RegisterScenes(world, p.data);
     // In a window the loading screen's pictures are painted by workers and shown as they are
     // ready; headless runs paint what they draw, when they draw it.
-    if (!options_.headless) engine::Art::PaintAhead(ArtThreads());
+    if (!options_.headless) p.artWorkers = engine::Art::PaintAhead(ArtThreads());
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
                                                     : options_.scene.value_or(kFirstScene));
@@ -209,7 +210,8 @@ bool App::HandleControlInput() {
 void App::RunFrame(bool draw) {
     Parts& p = *parts_;
     p.world->SetDrawThisFrame(draw);
-    p.renderer->SetWaitForArt(options_.headless || p.world->scenes().activeScene() != kLoadingScene);
+    p.renderer->SetWaitForArt(p.artWorkers == 0 ||
+                              p.world->scenes().activeScene() != kLoadingScene);
     p.world->Frame(p.backend->NextFrameStep());
     if (draw) {
         p.backend->Present();
@@ -224,7 +226,7 @@ void App::ShowLoadingScreenAtOnce() {
     if (!p.backend->drawsEveryFrame() || p.world->scenes().activeScene() != kLoadingScene) return;
     // The loading scene as it is built, before its services start: its colour and whatever
     // art is painted already, text left for the frames that follow.
-    p.renderer->SetWaitForArt(false);
+    p.renderer->SetWaitForArt(p.artWorkers == 0);
     p.renderer->SetPaintText(false);
     engine::DrawFrame(*p.world, *p.renderer);
     p.renderer->SetPaintText(true);
