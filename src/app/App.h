@@ -8,6 +8,11 @@
 #include "app/ControlProtocol.h"
 #include "app/GameData.h"
 
+namespace engine {
+class World;
+class Renderer;
+}  // namespace engine
+
 namespace app {
 
 class App final : public ControlHost {
@@ -23,13 +28,24 @@ class App final : public ControlHost {
     bool TakeScreenshot(const std::string& path, std::string& error) override;
     void RequestQuit() override;
 
+    // In-process drivers (the benchmarks) start the game without its loop, then run
+    // frames one at a time and reach into the world and the renderer between them.
+    /// Everything Run() does before its first frame; the same exit status on failure.
+    [[nodiscard]] int Start();
+    /// One frame, drawn (and presented) or not.
+    void RunFrame(bool draw);
+    /// Valid after a successful Start().
+    [[nodiscard]] engine::World& world();
+    [[nodiscard]] engine::Renderer& renderer();
+    [[nodiscard]] const GameData& data() const;
+
   private:
     struct Parts;
-    [[nodiscard]] int Start();
     void StartPlatform();
+    void ShowLoadingScreenAtOnce();
+    void OnFirstPresent();
     void StartControl();
     void Loop();
-    void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;
 

@@ -42,6 +42,8 @@ class FocusNavigator : public Component {
 
     /// The buttons a finger could press now, in draw order (the top-most last).
     [[nodiscard]] std::vector<Button*> Reachable() const;
+    /// The same into `out` (cleared first), which keeps its storage.
+    void Reachable(std::vector<Button*>& out) const;
     [[nodiscard]] Button* focused() const;
     [[nodiscard]] bool highlightShown() const;
 
@@ -55,7 +57,8 @@ class FocusNavigator : public Component {
     void MoveFocus(const std::vector<Button*>& buttons, Vec2 direction);
     void Press(const Button& button);
 
-    Ref<Button> focused_;  // none when unset or its object went
+    Ref<Button> focused_;             // none when unset or its object went
+    std::vector<Button*> reachable_;  // kept between frames: a frame allocates nothing
     GameObject* highlight_ = nullptr;
     Image* ring_ = nullptr;
 };
