@@ -60,6 +60,11 @@ std::string ResolveDataDir(const Options& o) {
     return dir;
 }
 
+int NoDisplay(const std::string& problem) {
+    std::fprintf(stderr, "chomp-arena: %s\n", problem.c_str());
+    return kUsageError;
+}
+
 std::uint64_t ChooseSeed(const Options& o) {
     return o.seedGiven ? o.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter());
 }
@@ -127,10 +132,14 @@ int App::Start() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!options_.headless) return NoDisplay(DisplayProblem(SDL_GetError()));
         engine::log::Error(std::string("App: SDL does not start: ") + SDL_GetError());
         return kRuntimeError;
     }
     p.sdlReady = true;
+    if (!options_.headless) {
+        if (const std::string problem = DisplayProblem(); !problem.empty()) return NoDisplay(problem);
+    }
     if (TTF_Init() != 0)
         engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);

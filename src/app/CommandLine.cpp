@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <limits>
 #include <regex>
 
 #include "engine/DateTime.h"
+#include "platform/ConfigFetcher.h"
 
 namespace app {
 
@@ -12,12 +15,16 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr long long kMaxFrames = 1'000'000'000LL;
 constexpr int kLastScene = 2;
+// The calendar ends with the year 9999; a start a year before it leaves room for the month
+// of reminders the game schedules and for a long session.
+constexpr int kLatestStartYear = 9998;
 
 struct Parser {
     CLI::App cli{"Chomp Arena: steer your dinosaur, eat the smaller ones, grow, survive.",
                  "chomp-arena"};
     Options o;
     std::string window;
+    std::string seed;
     long long frames = -1;
     int scene = -1;
     bool version = false;
@@ -28,7 +35,7 @@ struct Parser {
                      "No window and no audio device; virtual 1/60 s frames as fast as possible");
         cli.add_option("--frames", frames, "Quit after N frames")
             ->check(CLI::Range(0LL, kMaxFrames));
-        cli.add_option("--seed", o.seed, "Seed of the run's random source");
+        cli.add_option("--seed", seed, "Seed of the run's random source (0 to 2^64-1)");
         cli.add_option("--data-dir", o.dataDir, "Folder for saves, settings and the log");
         cli.add_option("--now", o.now,
                        "Local date and time the game starts at (YYYY-MM-DDTHH:MM:SS)");
@@ -62,6 +69,18 @@ bool ParseWindow(const std::string& text, Options& o) {
     return true;
 }
 
+// Only plain decimal digits that fit: no sign (a -1 would wrap to the largest seed).
+bool ParseSeed(const std::string& text, Options& o) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.seed);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool StartsInCalendar(const std::string& now) {
+    const auto start = engine::DateTime::ParseIso(now);
+    return start && start->Year() <= kLatestStartYear;
+}
+
 ParseExit UsageError(const std::string& why) {
     return {kUsageError, "chomp-arena: " + why + "\n\n" + UsageText(), true};
 }
@@ -85,14 +104,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (p.version) return ParseExit{0, std::string("chomp-arena ") + CHOMP_VERSION + "\n", false};
     Options o = p.o;
     o.seedGiven = p.cli.count("--seed") > 0;
+    if (o.seedGiven && !ParseSeed(p.seed, o))
+        return UsageError("--seed: expected a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<unsigned long long>::max()) +
+                          ", got '" + p.seed + "'");
     if (p.frames >= 0) o.frames = p.frames;
     if (p.scene >= 0) o.scene = p.scene;
     if (o.listNotifications) o.headless = true;  // nothing to show: it prints and exits
     if (!p.window.empty() && !ParseWindow(p.window, o))
         return UsageError("--window: expected WxH, for example 540x960, got '" + p.window + "'");
-    if (!o.now.empty() && !engine::DateTime::ParseIso(o.now))
-        return UsageError("--now: expected a real local date and time YYYY-MM-DDTHH:MM:SS, got '" +
+    if (!o.now.empty() && !StartsInCalendar(o.now))
+        return UsageError("--now: expected a real local date and time YYYY-MM-DDTHH:MM:SS no later "
+                          "than the year " + std::to_string(kLatestStartYear) + ", got '" +
                           o.now + "'");
+    if (const std::string problem = platform::AddressProblem(o.remoteConfig); !problem.empty())
+        return UsageError("--remote-config: " + problem);
     return o;
 }
 
