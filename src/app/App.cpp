@@ -156,7 +156,7 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
-    if (options_.control) StartControl();
+    if (options_.control) StartControl(send_);
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
@@ -218,12 +218,10 @@ void App::StartPlatform() {
     });
 }
 
-void App::StartControl() {
+void App::StartControl(ControlProtocol::Sender send) {
     Parts& p = *parts_;
-    p.reader = std::make_unique<LineReader>();
-    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, [](const std::string& line) {
-        std::cout << line << '\n' << std::flush;
-    });
+    if (!send) send = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, std::move(send));
     engine::QaHooks& hooks = p.protocol->hooks();
     for (const char* journal : {"sounds", "haptics", "log"}) hooks.DeclareJournal(journal);
     p.audio->SetListener(
@@ -254,6 +252,7 @@ void App::Loop() {
 
 int App::Run() {
     if (const int status = Start(); status != 0) return status;
+    if (parts_->protocol) parts_->reader = std::make_unique<LineReader>();
     if (options_.listNotifications) {
         for (int i = 0; i < kListNotificationsFrames; ++i) RunFrame(false);
         PrintNotificationSchedule(parts_->startup->notifications(), std::cout);
@@ -271,6 +270,29 @@ int App::Run() {
     return 0;
 }
 
+int App::StartDriven(ControlProtocol::Sender send) {
+    options_.control = true;
+    driven_ = true;
+    send_ = std::move(send);
+    return Start();
+}
+
+long long App::Drive(std::string_view line, long long maxFrames) {
+    Parts& p = *parts_;
+    p.protocol->HandleLine(line);
+    long long ran = 0;
+    for (; ran < maxFrames && p.protocol->stepping() && !Done(); ++ran) RunFrame(false);
+    p.protocol->DropStep();
+    return ran;
+}
+
+void App::Reload(int index) {
+    Parts& p = *parts_;
+    p.protocol->DropStep();
+    p.world->scenes().LoadScene(index);
+    RunFrame(false);
+}
+
 bool App::TakeScreenshot(const std::string& path, std::string& error) {
     Parts& p = *parts_;
     engine::DrawFrame(*p.world, *p.renderer);
@@ -282,6 +304,7 @@ bool App::TakeScreenshot(const std::string& path, std::string& error) {
 }
 
 void App::RequestQuit() {
+    if (driven_) return;  // the driver decides when the game ends
     parts_->lifecycle.Quit();
 }
 

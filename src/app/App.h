@@ -3,6 +3,7 @@
 // and runs frames until the player (or --frames, or the control protocol) quits.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/ControlProtocol.h"
@@ -20,6 +21,17 @@ class App final : public ControlHost {
     /// Exit status: 0 when done, 1 on a runtime failure, 2 on bad data or options.
     [[nodiscard]] int Run();
 
+    // Driving the game from code instead of standard input (fuzzing the control protocol
+    // in-process): start once, then hand it lines.
+    /// Starts as Run() would, with the control protocol's replies going to `send`; the exit
+    /// status Run() would give when it cannot start, else 0. A quit command is then ignored.
+    [[nodiscard]] int StartDriven(ControlProtocol::Sender send);
+    /// Handles one control line, then runs the frames a step asks for, at most `maxFrames`
+    /// (the rest of that step is dropped); the frames run. Needs StartDriven.
+    long long Drive(std::string_view line, long long maxFrames);
+    /// Loads scene `index` and runs the frame that builds it.
+    void Reload(int index);
+
     bool TakeScreenshot(const std::string& path, std::string& error) override;
     void RequestQuit() override;
 
@@ -27,7 +39,7 @@ class App final : public ControlHost {
     struct Parts;
     [[nodiscard]] int Start();
     void StartPlatform();
-    void StartControl();
+    void StartControl(ControlProtocol::Sender send);
     void Loop();
     void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();
@@ -35,6 +47,8 @@ class App final : public ControlHost {
 
     Options options_;
     std::unique_ptr<Parts> parts_;
+    ControlProtocol::Sender send_;  // where control replies go; standard output by default
+    bool driven_ = false;           // started by StartDriven
 };
 
 }  // namespace app
