@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
@@ -36,6 +37,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/InAppReview.h"
 
@@ -156,6 +158,8 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
+    // In the background nothing of the game runs, headless too (a `pause` command).
+    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl(send_);
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
@@ -207,14 +211,20 @@ void App::StartPlatform() {
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    // Headless runs (tests, QA) ask for pages as a player would but start no browser.
+    if (options_.headless)
+        platform::SetUrlOpener([](const std::string& url, std::string&) {
+            engine::log::Info("App: headless, not opening " + url);
+            return true;
+        });
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
     p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
-        return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
+        return p.world ? p.calendar->Now(p.world->wallTime()) : p.calendar->Start();
     });
     p.startup = std::make_unique<StartupServices>(options_, p.dataDir, [&p] {
-        return p.calendar->Now(p.world ? p.world->realtime() : 0.0);
+        return p.calendar->Now(p.world ? p.world->wallTime() : 0.0);
     });
 }
 
@@ -238,7 +248,7 @@ void App::StartControl(ControlProtocol::Sender send) {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
-    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
+    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 
 void App::Loop() {

@@ -16,6 +16,8 @@
 namespace player {
 namespace {
 
+using engine::test::PrintTo;  // cases print as their names
+
 using engine::Vec2;
 
 constexpr float kFrame = 1.f / 60.f;
