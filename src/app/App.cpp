@@ -299,6 +299,7 @@ long long App::Drive(std::string_view line, long long maxFrames) {
 void App::Reload(int index) {
     Parts& p = *parts_;
     p.protocol->DropStep();
+    p.lifecycle.SetPaused(false);
     p.world->scenes().LoadScene(index);
     RunFrame(false);
 }

@@ -29,7 +29,7 @@ class App final : public ControlHost {
     /// Handles one control line, then runs the frames a step asks for, at most `maxFrames`
     /// (the rest of that step is dropped); the frames run. Needs StartDriven.
     long long Drive(std::string_view line, long long maxFrames);
-    /// Loads scene `index` and runs the frame that builds it.
+    /// Brings the app to the foreground, loads scene `index` and runs the frame that builds it.
     void Reload(int index);
 
     bool TakeScreenshot(const std::string& path, std::string& error) override;

@@ -35,9 +35,10 @@ std::string ReadText(const std::string& path) {
 
 nlohmann::json ParseText(const std::string& text, const std::string& path) {
     engine::JsonParser::Result parsed = engine::JsonParser::Parse(text);
-    if (!parsed.ok() && !parsed.where.empty())
-        throw DataError(path + ": field '" + parsed.where + "': " + parsed.error);
-    if (!parsed.ok()) throw DataError(path + ": not valid JSON (" + parsed.error + ")");
+    if (!parsed.ok()) {
+        const std::string at = parsed.where.empty() ? "" : " at field '" + parsed.where + "'";
+        throw DataError(path + ": not valid JSON" + at + " (" + parsed.error + ")");
+    }
     if (!parsed.value.is_object()) throw DataError(path + ": expected a JSON object at the top");
     return std::move(parsed.value);
 }
