@@ -24,6 +24,7 @@ TEST_P(CorpusReplay, EveryKeptInputPasses) {
         if (entry.is_regular_file()) inputs.push_back(entry.path());
     std::sort(inputs.begin(), inputs.end());
     ASSERT_FALSE(inputs.empty()) << "no seeds in " << folder;
+    SetReplaying(true);
     for (const auto& input : inputs) {
         SCOPED_TRACE(input.filename().string());
         std::ifstream in(input, std::ios::binary);

@@ -12,6 +12,18 @@
 
 namespace fuzz {
 
+namespace {
+bool replaying = false;
+}  // namespace
+
+void SetReplaying(bool value) {
+    replaying = value;
+}
+
+bool Replaying() {
+    return replaying;
+}
+
 void Expect(bool ok, std::string_view what) {
     if (ok) return;
     std::fprintf(stderr, "fuzz: broken: %.*s\n", static_cast<int>(what.size()), what.data());

@@ -33,6 +33,10 @@ inline constexpr Target kTargets[] = {
     {"remoteconfig", RemoteConfigAnswer}, {"commandline", CommandLineArgs},
 };
 
+/// Replaying kept inputs: every input that asks for a fresh start gets one (the control
+/// target otherwise starts afresh only now and then, for speed).
+void SetReplaying(bool replaying);
+[[nodiscard]] bool Replaying();
 /// Ends the process with `what` when `ok` is false: the fuzzer keeps the input.
 void Expect(bool ok, std::string_view what);
 /// Quiets the game's log (the fuzzer runs each target millions of times).
