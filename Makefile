@@ -80,9 +80,11 @@ fuzz: deps
 	python3 tests/tools/fuzz.py --build $(FUZZ_DIR) --source $(CURDIR) --seconds $(FUZZ_SECONDS) \
 	  $(FUZZ_TARGETS)
 
-# A random player for SOAK_MINUTES under the sanitizers (optimised a little, for pace).
+# A random player for SOAK_MINUTES under the sanitizers (optimised a little, for pace; GCC
+# then warns falsely of uninitialised values inside std::regex and std::function).
 soak: deps
-	cmake -S . -B $(SOAK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+	cmake -S . -B $(SOAK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -Wno-maybe-uninitialized" \
 	  -DCHOMP_SANITIZE=ON $(CMAKE_OPTS)
 	cmake --build $(SOAK_DIR) -j $(JOBS) --target chomp-arena
 	python3 tests/tools/soak.py --binary $(SOAK_DIR)/chomp-arena --minutes $(SOAK_MINUTES) \

@@ -27,6 +27,9 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 # Real seconds a reply may take: a step of N frames gets this plus N frames at a slow pace.
 REPLY_GRACE_SECONDS = 60
 SLOW_FRAME_SECONDS = 0.05
+# The run's own buttons, always there, and the ways on once a run is over.
+HUD = {"DoubleExpButton", "StackExpButton", "BombBuffActive", "SettingsButton"}
+ONWARD = {"NextButton", "ReplayButton", "ReviveAdsButton"}
 
 
 class Hang(Exception):
@@ -116,9 +119,25 @@ class Player:
         self.runs = 0
         self.in_run = False
         self.run_over = False
+        self.seen = {}  # what happened: ways out of runs tried, deaths, wins, ...
+
+    def count(self, what):
+        self.seen[what] = self.seen.get(what, 0) + 1
 
     def buttons(self, state):
         return [u for u in state.get("ui", []) if u.get("kind") == "button" and u.get("interactable")]
+
+    def pick(self, state, buttons):
+        """A button to tap: a popup's own buttons are likelier than the HUD's while it shows,
+        and the way on (next, replay, revive) likelier once the run is over."""
+        game = state.get("game") or {}
+        names = [b["name"] for b in buttons]
+        if game.get("isGameOver") or game.get("isFinishGame") or game.get("isDeadScene"):
+            onward = [n for n in names if n in ONWARD]
+            if onward and self.rng.random() < 0.7:
+                return self.rng.choice(onward)
+        weights = [1 if n in HUD or not state.get("popups") else 4 for n in names]
+        return self.rng.choices(names, weights)[0]
 
     def tap(self, name):
         return self.s.send({"cmd": "tap", "target": name})
@@ -129,6 +148,8 @@ class Player:
         playing = state.get("scene") == 2
         if playing and (not self.in_run or (self.run_over and not over)):
             self.runs += 1
+        if playing and over and not self.run_over:
+            self.count("won" if game.get("isFinishGame") else "died")
         self.in_run = playing
         self.run_over = over
 
@@ -148,7 +169,9 @@ class Player:
 
     def leave_run(self, state):
         """One of the ways out of a run; False when it means quitting the app."""
-        way = self.rng.choice(["settings", "pause", "die", "die", "win", "quit"])
+        way = self.rng.choice(["settings", "settings", "pause", "pause", "die", "die", "die",
+                               "win", "win", "quit"])
+        self.count("left by " + way)
         if way == "quit":
             return False
         if way == "settings":
@@ -169,8 +192,16 @@ class Player:
                 self.s.send({"cmd": "spawn", "what": "enemy", "level": 18, "x": x, "y": y})
                 self.s.step(40)
         elif way == "win":
+            # Near the top: the mode choice comes first, then a full bar wins.
             self.s.send({"cmd": "set", "target": "player",
-                         "fields": {"playerExp": 1_000_000}})
+                         "fields": {"playerLevel": 13, "currentPlayerLevel": 13,
+                                    "playerExp": 1_000_000}})
+            self.s.step(120)
+            self.tap(self.rng.choice(["NormalModeAdsButton", "HardModeAdsButton"]))
+            self.s.step(600)
+            self.tap("AdCloseButton")
+            self.s.step(60)
+            self.s.send({"cmd": "set", "target": "player", "fields": {"playerExp": 1_000_000}})
         self.s.step(self.rng.randint(10, 120))
         return True
 
@@ -184,17 +215,20 @@ class Player:
                 if start:
                     self.tap("StartButton")
                 elif buttons:
-                    self.tap(self.rng.choice(buttons)["name"])
+                    self.tap(self.pick(state, buttons))
             elif r < 0.75 and buttons:
-                self.tap(self.rng.choice(buttons)["name"])
+                self.tap(self.pick(state, buttons))
             elif r < 0.8:
                 self.flip_service()
-            elif r < 0.81:
+            elif r < 0.803:
                 return False
             self.s.step(self.rng.randint(10, 240))
             return True
         if r < 0.28 and buttons:
-            self.tap(self.rng.choice(buttons)["name"])
+            name = self.pick(state, buttons)
+            if name in ONWARD or name == "HomeButton":
+                self.count("tapped " + name)
+            self.tap(name)
             self.s.step(self.rng.randint(1, 60))
         elif r < 0.58:
             self.drag()
@@ -268,6 +302,7 @@ class Soak:
         self.lock = threading.Lock()
         self.totals = {"sessions": 0, "runs": 0, "frames": 0, "crashes": 0, "reports": 0,
                        "hangs": 0}
+        self.seen = {}
 
     def worker(self, job):
         rng = random.Random(self.args.seed * 1000 + job)
@@ -298,6 +333,8 @@ class Soak:
             t["hangs"] += outcome == "hang"
             t["crashes"] += crashed
             t["reports"] += reports
+            for what, n in player.seen.items():
+                self.seen[what] = self.seen.get(what, 0) + n
         if outcome == "hang" or crashed or reports:
             kept = os.path.join(self.args.reports, "session-%d.txt" % seed)
             shutil.copy(session.stderr_path, kept)
@@ -337,6 +374,7 @@ def main():
     hours = t["frames"] * FRAME_SECONDS / 3600
     print("soak: %d sessions, %d runs, %d frames (%.2f h of game time) in %.1f min" %
           (t["sessions"], t["runs"], t["frames"], hours, minutes))
+    print("soak: " + ", ".join("%s %d" % kv for kv in sorted(soak.seen.items())))
     print("soak: crashes %d, sanitizer reports %d, hangs %d" %
           (t["crashes"], t["reports"], t["hangs"]))
     return 1 if t["crashes"] or t["reports"] or t["hangs"] else 0
