@@ -15,6 +15,7 @@
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/InputQa.h"
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/RankQa.h"
@@ -150,6 +151,9 @@ int App::Start() {
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
     StartPlatform();
+    p.haptics->SetPadRumble([this](float strength, int milliseconds) {
+        parts_->backend->RumblePad(strength, milliseconds);
+    });
     p.world = std::make_unique<engine::World>(ChooseSeed(options_));
     engine::World& world = *p.world;
     world.hooks.events = [this] {
@@ -248,6 +252,7 @@ void App::StartControl(ControlProtocol::Sender send) {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
+    RegisterInputQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 

@@ -27,6 +27,8 @@ class Backend {
     [[nodiscard]] virtual bool drawsEveryFrame() const = 0;
     /// Shows the drawn frame and keeps to the frame rate.
     virtual void Present() = 0;
+    /// Rumbles the gamepad last used (strength 0..1); nothing without one.
+    virtual void RumblePad(float /*strength*/, int /*milliseconds*/) {}
 };
 
 /// Empty when SDL's video has a real display to open windows on; otherwise why not, naming
