@@ -77,7 +77,7 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DCHOMP_FUZZ=ON -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
-	python3 tests/tools/fuzz.py --build $(FUZZ_DIR) --source $(CURDIR) --seconds $(FUZZ_SECONDS) \
+	python3 tools/fuzz.py --build $(FUZZ_DIR) --source $(CURDIR) --seconds $(FUZZ_SECONDS) \
 	  $(FUZZ_TARGETS)
 
 # A random player for SOAK_MINUTES under the sanitizers (optimised a little, for pace; GCC
@@ -87,7 +87,7 @@ soak: deps
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -Wno-maybe-uninitialized" \
 	  -DCHOMP_SANITIZE=ON $(CMAKE_OPTS)
 	cmake --build $(SOAK_DIR) -j $(JOBS) --target chomp-arena
-	python3 tests/tools/soak.py --binary $(SOAK_DIR)/chomp-arena --minutes $(SOAK_MINUTES) \
+	python3 tools/soak.py --binary $(SOAK_DIR)/chomp-arena --minutes $(SOAK_MINUTES) \
 	  --jobs $(SOAK_JOBS) --reports $(SOAK_DIR)/soak-reports
 
 # KILLS kills with SIGKILL while the game writes its stores.
@@ -95,7 +95,7 @@ killtest: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
 	  -DCHOMP_BUILD_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS) --target chomp-arena
-	python3 tests/tools/killtest.py --binary $(TEST_DIR)/chomp-arena --kills $(KILLS)
+	python3 tools/killtest.py --binary $(TEST_DIR)/chomp-arena --kills $(KILLS)
 
 clean:
 	rm -rf build build-test build-release build-asan $(FUZZ_DIR) $(SOAK_DIR)
