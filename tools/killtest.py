@@ -64,7 +64,7 @@ class Folder:
         self.first_play = None
         self.no_ads = False
         self.starts = 0
-        self.events = 0
+        self.events = 0  # analytics rows: events and user property changes
         self.changed = {name: 0 for name in JSON_STORES}
         self.kept = {name: 0 for name in JSON_STORES}
         self.mid_write = 0  # kills that left a temporary file: they hit a write
@@ -129,14 +129,16 @@ class Folder:
             verdict = db.execute("PRAGMA integrity_check").fetchone()[0]
             if verdict != "ok":
                 raise Broken("%s: %s fails its check: %s" % (after, ANALYTICS, verdict))
-            made = db.execute("SELECT COUNT(*) FROM sqlite_master WHERE name = 'events'")
+            made = db.execute("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                              "('events', 'user_properties')").fetchone()[0]
             # A kill before the tables were made leaves an empty database.
-            events = db.execute("SELECT COUNT(*) FROM events").fetchone()[0] \
-                if made.fetchone()[0] else 0
+            events = db.execute("SELECT (SELECT COUNT(*) FROM events) + "
+                                "(SELECT COUNT(*) FROM user_properties)").fetchone()[0] \
+                if made == 2 else 0
         finally:
             db.close()
         if events < self.events:
-            raise Broken("%s: analytics events went from %d to %d" % (after, self.events, events))
+            raise Broken("%s: analytics rows went from %d to %d" % (after, self.events, events))
         self.events = events
 
 
@@ -195,7 +197,7 @@ def main():
           "the player's data kept" % (kills, minutes, folder.mid_write))
     print("killtest: new content / old content after a start: " + ", ".join(
         "%s %d/%d" % (n, folder.changed[n], folder.kept[n]) for n in JSON_STORES))
-    print("killtest: device id %s, first play %s, no ads %s, %d starts counted, %d events" %
+    print("killtest: device id %s, first play %s, no ads %s, %d starts counted, %d analytics rows" %
           (folder.device_id, folder.first_play, folder.no_ads, folder.starts, folder.events))
     subprocess.call(["rm", "-rf", work])
     return 0
