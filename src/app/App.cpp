@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
@@ -31,6 +33,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/render/Art.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiEvents.h"
@@ -47,6 +50,7 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kRuntimeError = 1;
+constexpr unsigned kMaxArtThreads = 3;
 
 std::string ResolveDataDir(const Options& o) {
     if (!o.dataDir.empty()) {
@@ -66,6 +70,12 @@ std::string ResolveDataDir(const Options& o) {
 int NoDisplay(const std::string& problem) {
     std::fprintf(stderr, "chomp-arena: %s\n", problem.c_str());
     return kUsageError;
+}
+
+unsigned ArtThreads() {
+    // Leave the game's own thread a core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxArtThreads);
 }
 
 std::uint64_t ChooseSeed(const Options& o) {
@@ -90,6 +100,8 @@ struct App::Parts {
     std::unique_ptr<ControlProtocol> protocol;
     bool sdlReady = false;
     bool inputEnded = false;
+    bool presented = false;
+    unsigned artWorkers = 0;  // none: every frame waits for its pictures
     std::unique_ptr<AnalyticsPlatform> analytics;
 };
 
@@ -97,6 +109,7 @@ App::App(Options options) : options_(std::move(options)), parts_(std::make_uniqu
 
 App::~App() {
     if (!parts_) return;
+    engine::Art::StopPainting();
     parts_->protocol.reset();
     parts_->world.reset();
     parts_->renderer.reset();
@@ -169,10 +182,14 @@ int App::Start() {
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
+    // In a window the loading screen's pictures are painted by workers and shown as they are
+    // ready; headless runs paint what they draw, when they draw it.
+    if (!options_.headless) p.artWorkers = engine::Art::PaintAhead(ArtThreads());
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
                                                     : options_.scene.value_or(kFirstScene));
     engine::log::Info("App: started, data folder " + p.dataDir);
+    ShowLoadingScreenAtOnce();
     return 0;
 }
 
@@ -202,10 +219,37 @@ bool App::HandleControlInput() {
 void App::RunFrame(bool draw) {
     Parts& p = *parts_;
     p.world->SetDrawThisFrame(draw);
+    p.renderer->SetWaitForArt(p.artWorkers == 0 ||
+                              p.world->scenes().activeScene() != kLoadingScene);
     p.world->Frame(p.backend->NextFrameStep());
-    if (draw) p.backend->Present();
+    if (draw) {
+        p.backend->Present();
+        if (!p.presented) OnFirstPresent();
+    }
     p.audio->Tick(p.world->realtime());
     if (p.protocol) p.protocol->OnFrameEnd();
+}
+
+void App::ShowLoadingScreenAtOnce() {
+    Parts& p = *parts_;
+    if (!p.backend->drawsEveryFrame() || p.world->scenes().activeScene() != kLoadingScene) return;
+    // The loading scene as it is built, before its services start: its colour and whatever
+    // art is painted already, text left for the frames that follow.
+    p.renderer->SetWaitForArt(p.artWorkers == 0);
+    p.renderer->SetPaintText(false);
+    engine::DrawFrame(*p.world, *p.renderer);
+    p.renderer->SetPaintText(true);
+    p.backend->Present();
+    OnFirstPresent();
+}
+
+void App::OnFirstPresent() {
+    Parts& p = *parts_;
+    p.presented = true;
+    // Start-up time is judged by this line (how long the player waits for a picture).
+    engine::log::Info("App: first frame presented");
+    // The loading screen is up: sound is made behind it.
+    p.audio->PrepareAhead();
 }
 
 void App::StartPlatform() {
@@ -213,7 +257,10 @@ void App::StartPlatform() {
     // Files first: a corrupt one is moved aside and logged before anything reads it.
     p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
-    p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
+    // Headless runs have no audio device: cues are then made only for the lengths of the
+    // sounds that play, never the music.
+    p.audio = std::make_unique<platform::AudioManager>(
+        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     // Headless runs (tests, QA) ask for pages as a player would but start no browser.
     if (options_.headless)
@@ -317,6 +364,18 @@ bool App::TakeScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+engine::World& App::world() {
+    return *parts_->world;
+}
+
+engine::Renderer& App::renderer() {
+    return *parts_->renderer;
+}
+
+const GameData& App::data() const {
+    return parts_->data;
 }
 
 void App::RequestQuit() {

@@ -9,6 +9,11 @@
 #include "app/ControlProtocol.h"
 #include "app/GameData.h"
 
+namespace engine {
+class World;
+class Renderer;
+}  // namespace engine
+
 namespace app {
 
 class App final : public ControlHost {
@@ -21,10 +26,24 @@ class App final : public ControlHost {
     /// Exit status: 0 when done, 1 on a runtime failure, 2 on bad data or options.
     [[nodiscard]] int Run();
 
-    // Driving the game from code instead of standard input (fuzzing the control protocol
+    bool TakeScreenshot(const std::string& path, std::string& error) override;
+    void RequestQuit() override;
+
+    // In-process drivers (the benchmarks) start the game without its loop, then run
+    // frames one at a time and reach into the world and the renderer between them.
+    /// Everything Run() does before its first frame; the same exit status on failure.
+    [[nodiscard]] int Start();
+    /// One frame, drawn (and presented) or not.
+    void RunFrame(bool draw);
+    /// Valid after a successful Start().
+    [[nodiscard]] engine::World& world();
+    [[nodiscard]] engine::Renderer& renderer();
+    [[nodiscard]] const GameData& data() const;
+
+    // Driving the control protocol from code instead of standard input (fuzzing it
     // in-process): start once, then hand it lines.
-    /// Starts as Run() would, with the control protocol's replies going to `send`; the exit
-    /// status Run() would give when it cannot start, else 0. A quit command is then ignored.
+    /// Start() with the control protocol's replies going to `send`. A quit command is then
+    /// ignored.
     [[nodiscard]] int StartDriven(ControlProtocol::Sender send);
     /// Handles one control line, then runs the frames a step asks for, at most `maxFrames`
     /// (the rest of that step is dropped); the frames run. Needs StartDriven.
@@ -32,16 +51,13 @@ class App final : public ControlHost {
     /// Brings the app to the foreground, loads scene `index` and runs the frame that builds it.
     void Reload(int index);
 
-    bool TakeScreenshot(const std::string& path, std::string& error) override;
-    void RequestQuit() override;
-
   private:
     struct Parts;
-    [[nodiscard]] int Start();
     void StartPlatform();
+    void ShowLoadingScreenAtOnce();
+    void OnFirstPresent();
     void StartControl(ControlProtocol::Sender send);
     void Loop();
-    void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;
 

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "core/PopupState.h"
@@ -34,6 +35,8 @@ constexpr int kMenuScene = 1;
 constexpr std::array<float, kLevelCount> kCameraSizeByLevel{
     4.f, 5.f,  5.f,  6.f,  6.f,  7.f,  7.f,  8.f,  8.f, 9.f,
     9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
+// World units: far below a pixel at any zoom.
+constexpr float kCameraArrivedUnits = 1e-4f;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -115,6 +118,12 @@ void GameManager::CameraSwitch(std::int32_t /*Level*/) {
     engine::Camera* camera = cameraMain;
     // One zoom at a time: the newest starts from where the last one got to.
     cameraTween_.Kill();
+    // Arrived: a new glide would not move it visibly (the frame's tweens shrink the gap
+    // ever more slowly), so it rests exactly on the target and no tween is made.
+    if (std::abs(camera->orthographicSize - target) <= kCameraArrivedUnits) {
+        camera->orthographicSize = target;
+        return;
+    }
     cameraTween_ =
         world()
             .tweens()

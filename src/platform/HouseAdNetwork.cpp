@@ -207,9 +207,9 @@ void HouseAdNetwork::Poll(double realSeconds) {
     }
     AnswerLoads();
     // Events posted while delivering wait for the next poll.
-    std::deque<std::function<void()>> due;
-    due.swap(queue_);
-    for (auto& event : due) event();
+    delivering_.swap(queue_);
+    for (auto& event : delivering_) event();
+    delivering_.clear();
 }
 
 void HouseAdNetwork::AnswerLoads() {

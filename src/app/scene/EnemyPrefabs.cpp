@@ -9,6 +9,7 @@
 #include "app/scene/FigureTop.h"
 #include "core/GetEnemyStats.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -48,6 +49,7 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
                 const engine::Prefab* self) {
     const std::size_t i = static_cast<std::size_t>(level);
     o.tag = "Enemy";
+    o.layer = engine::layers::kEnemy;
     // A body of its own, so that it meets the static walls as well as the player.
     o.AddComponent<engine::Rigidbody2D>();
     auto& box = o.AddComponent<engine::BoxCollider2D>();

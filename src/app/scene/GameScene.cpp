@@ -7,6 +7,7 @@
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
+#include "app/scene/GameLayers.h"
 #include "app/scene/HudBuilder.h"
 #include "app/scene/HudClearance.h"
 #include "app/scene/ItemSceneBuilder.h"
@@ -23,6 +24,7 @@
 #include "core/UpdateExp.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -80,6 +82,7 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 void BuildGameScene(engine::World& w, const GameData& data) {
     core::PlayerStatsSO& stats = SharedPlayerStats();
     RegisterEffectPrefabs();
+    SetArenaCollisionLayers(w.physics());
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
     cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;

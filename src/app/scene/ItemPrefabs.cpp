@@ -8,6 +8,7 @@
 #include "app/art/IconArt.h"
 #include "app/art/ItemArt.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -89,6 +90,7 @@ void BuildItem(GameObject& o, const KindLook& look, const engine::Prefab* self) 
     const SceneRefs& refs = Refs();
     const ItemData& items = refs.data->items;
     o.transform().localScale = {items.startScale, items.startScale};
+    o.layer = engine::layers::kItem;
     o.AddComponent<engine::CircleCollider2D>().radius =
         items.colliderShare * items.worldSize * 0.5f;
     auto& movement = o.AddComponent<world::ItemMovement>();

@@ -9,6 +9,7 @@
 #include "app/scene/ViewEdgePoint.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectPool.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
@@ -33,6 +34,7 @@ void BuildSpawnPoints(engine::World& world, const ItemData& data, world::ItemCon
 }
 
 void BuildBombArea(engine::GameObject& area, const ItemData& data) {
+    area.layer = engine::layers::kBombArea;
     area.AddComponent<engine::Rigidbody2D>();  // enemies carry no body of their own
     auto& circle = area.AddComponent<engine::CircleCollider2D>();
     area.AddComponent<world::BomBoost>();

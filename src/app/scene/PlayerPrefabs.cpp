@@ -16,6 +16,7 @@
 #include "core/Records.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -164,6 +165,7 @@ void BuildPlayer(GameObject& o, int level) {
     const SceneRefs& refs = Refs();
     const PlayerLevelData& look = refs.data->players[static_cast<std::size_t>(level)];
     o.tag = "Player";
+    o.layer = engine::layers::kPlayer;
     o.AddComponent<engine::Rigidbody2D>();
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.size = look.collider;

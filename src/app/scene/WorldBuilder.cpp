@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -90,6 +91,7 @@ void MakeWall(engine::World& w, engine::GameObject& path, const SpawnerData& dat
               const char* name) {
     engine::GameObject& wall = w.CreateObject(name, &path);
     wall.tag = "Wall";
+    wall.layer = engine::layers::kWall;
     wall.transform().localPosition = {side * (kViewAspect + data.wallMargin + kWallWidth * 0.5f),
                                       0.f};
     wall.AddComponent<engine::BoxCollider2D>().size = {kWallWidth, kWallHeight};

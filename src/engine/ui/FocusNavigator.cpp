@@ -78,6 +78,12 @@ void FocusNavigator::Awake() {
 
 std::vector<Button*> FocusNavigator::Reachable() const {
     std::vector<Button*> out;
+    Reachable(out);
+    return out;
+}
+
+void FocusNavigator::Reachable(std::vector<Button*>& out) const {
+    out.clear();
     VisitUi(world(), [&](GameObject& o, const UiState& state) {
         auto* button = o.GetComponent<Button>();
         if (!button || !button->enabled() || !button->interactable || state.greyed ||
@@ -87,7 +93,6 @@ std::vector<Button*> FocusNavigator::Reachable() const {
         if (ButtonOf(RaycastUi(world(), RectTransform::RectOf(o).Center())) == button)
             out.push_back(button);
     });
-    return out;
 }
 
 Button* FocusNavigator::focused() const {
@@ -154,7 +159,8 @@ void FocusNavigator::Press(const Button& button) {
 
 void FocusNavigator::Update() {
     const Input& input = world().input();
-    const std::vector<Button*> buttons = Reachable();
+    Reachable(reachable_);
+    const std::vector<Button*>& buttons = reachable_;
     if (Button* current = focused();
         current && std::find(buttons.begin(), buttons.end(), current) == buttons.end())
         focusedId_ = 0;

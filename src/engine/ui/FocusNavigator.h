@@ -41,6 +41,8 @@ class FocusNavigator : public Component {
 
     /// The buttons a finger could press now, in draw order (the top-most last).
     [[nodiscard]] std::vector<Button*> Reachable() const;
+    /// The same into `out` (cleared first), which keeps its storage.
+    void Reachable(std::vector<Button*>& out) const;
     [[nodiscard]] Button* focused() const;
     [[nodiscard]] bool highlightShown() const;
 
@@ -55,6 +57,7 @@ class FocusNavigator : public Component {
     void Press(const Button& button);
 
     std::uint64_t focusedId_ = 0;  // the focused button's object, 0 for none
+    std::vector<Button*> reachable_;  // kept between frames: a frame allocates nothing
     GameObject* highlight_ = nullptr;
     Image* ring_ = nullptr;
 };
