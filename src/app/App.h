@@ -1,6 +1,7 @@
 #pragma once
 // The app shell: sets up SDL, the stores, audio and the World, opens the first scene
 // and runs frames until the player (or --frames, or the control protocol) quits.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class App final : public ControlHost {
     [[nodiscard]] int Start();
     void StartPlatform();
     void StartControl();
+    void StartAutoplay(std::uint64_t seed, const std::string& dataFile);
+    [[nodiscard]] bool WriteAutoplayLog();
     void Loop();
     void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();
