@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/simulate/Simulator.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         std::fputs(exit->text.c_str(), exit->toStderr ? stderr : stdout);
         return exit->status;
     }
-    app::App game(std::get<app::Options>(std::move(parsed)));
+    app::Options options = std::get<app::Options>(std::move(parsed));
+    if (options.simulate > 0) return app::simulate::RunSimulation(options);
+    app::App game(std::move(options));
     return game.Run();
 }
