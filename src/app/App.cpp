@@ -152,6 +152,8 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
+    // In the background nothing of the game runs, headless too (a `pause` command).
+    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl();
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
@@ -208,10 +210,10 @@ void App::StartPlatform() {
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
     p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
-        return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
+        return p.world ? p.calendar->Now(p.world->wallTime()) : p.calendar->Start();
     });
     p.startup = std::make_unique<StartupServices>(options_, p.dataDir, [&p] {
-        return p.calendar->Now(p.world ? p.world->realtime() : 0.0);
+        return p.calendar->Now(p.world ? p.world->wallTime() : 0.0);
     });
 }
 
@@ -253,7 +255,7 @@ void App::StartControl() {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
-    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
+    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 
 void App::Loop() {

@@ -5,6 +5,7 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
@@ -20,7 +21,7 @@ class PopupState;
 
 class GameManager final : public engine::Component {
   public:
-    static inline GameManager* Instance = nullptr;
+    static inline engine::Ref<GameManager> Instance;
 
     // Scene settings.
     PlayerStatsSO* playerStats = nullptr;
@@ -75,7 +76,7 @@ class GameManager final : public engine::Component {
     engine::Routine ClearPrefabs();
     void RestartTimerBar(engine::GameObject* bar) const;
 
-    PopupState* popupManager = nullptr;
+    engine::Ref<PopupState> popupManager;
     engine::Tween cameraTween_;  // the zoom in progress; replaced every frame
 };
 

@@ -14,6 +14,9 @@ Transform& Component::transform() const {
 World& Component::world() const {
     return owner_->world();
 }
+std::weak_ptr<const void> Component::life() const {
+    return owner_->life();
+}
 
 void Component::SetEnabled(bool enabled) {
     owner_->world().ChangeEnabled(*this, enabled);

@@ -18,7 +18,6 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, Vec2 position, float rotatio
         return *o;
     }
     GameObject& made = world_->Instantiate(prefab, position, rotation);
-    world_->DontDestroyOnLoad(made);
     list.push_back(&made);
     return made;
 }

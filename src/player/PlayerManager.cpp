@@ -32,7 +32,7 @@ namespace player {
 void PlayerManager::Awake() {
     FetchRunReferences();
     // Unlike the scene's single instances, every player object keeps its component; the
-    // newest one is the instance.
+    // newest one is the instance (and the one last switched on, see OnEnable).
     Instance = this;
 }
 
@@ -68,8 +68,10 @@ void PlayerManager::FindParts() {
 }
 
 void PlayerManager::OnEnable() {
-    // Pooled player objects outlive a scene: take this scene's controllers.
     FetchRunReferences();
+    // Whatever comes on stage (a level-up, a breakthrough, the giant and its restore, a
+    // revive) is the player the game and the QA state follow, also a pooled one.
+    Instance = this;
     if (!Ready())
         engine::log::Error("Player: '" + gameObject().name() +
                            "' is missing the run controllers or the shared player record");

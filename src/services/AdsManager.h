@@ -11,6 +11,7 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/DateTime.h"
 #include "engine/Notification.h"
 #include "engine/Routine.h"
@@ -23,7 +24,7 @@ namespace services {
 
 class AdsManager final : public engine::Component, public core::AdsManager {
   public:
-    static inline AdsManager* Instance = nullptr;
+    static inline engine::Ref<AdsManager> Instance;
     /// True a few seconds before a loop interstitial, false after it.
     static inline engine::Signal<bool> OnPrepareShowLoopIntersAds;
 

@@ -249,7 +249,7 @@ void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks call
     callbacks_ = std::move(callbacks);
     open_ = true;
     granted_ = false;
-    openedAt_ = world().realtime();
+    elapsed_ = 0.f;
     const CardLook look = LookOf(format);
     card_->picture = look.card;
     dino_->picture = look.dino;
@@ -265,12 +265,15 @@ void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks call
     if (rewarded) ShowCountdown(kRewardSeconds);
     closeTimerText_->text = std::to_string(static_cast<int>(kCloseAfterSeconds));
     fullScreen_->SetActive(true);
+    // The ad is a screen of its own in front of the game, which is paused meanwhile.
+    world().SetForeground(&gameObject());
 }
 
 void HouseAdOverlay::Update() {
-    const double now = world().realtime();
     if (!open_) return;
-    const auto elapsed = static_cast<float>(now - openedAt_);
+    // The game's clocks stand still behind the ad: it counts its own frames' time.
+    elapsed_ += world().unscaledDeltaTime();
+    const float elapsed = elapsed_;
     const bool closable = elapsed >= kCloseAfterSeconds;
     closeButton_->SetActive(closable);
     closeTimer_->SetActive(!closable);
@@ -285,6 +288,10 @@ void HouseAdOverlay::Update() {
     granted_ = true;
     ShowEndCard();
     if (callbacks_.onRewarded) callbacks_.onRewarded();
+}
+
+void HouseAdOverlay::OnDestroy() {
+    if (open_) world().SetForeground(nullptr);
 }
 
 void HouseAdOverlay::ShowCountdown(float remaining) {
@@ -308,6 +315,7 @@ void HouseAdOverlay::Close() {
     if (!open_) return;
     open_ = false;
     fullScreen_->SetActive(false);
+    world().SetForeground(nullptr);  // the game resumes; the ad's events follow it
     if (callbacks_.onClosed) std::exchange(callbacks_.onClosed, nullptr)();
     callbacks_ = {};
 }

@@ -2,8 +2,8 @@
 // The house ads on screen: a canvas of its own above every other (kept across scenes)
 // with the full-screen ad card (interstitial, app-open, and rewarded with its countdown
 // and end card), the banner strip and the medium rectangle at the bottom, and the
-// interstitial loop's warning. Timings run on the real clock, so ads play while the game
-// is frozen.
+// interstitial loop's warning. A full-screen card pauses the game (the world's
+// foreground): only this overlay runs, timed by its own frames, until it closes.
 #include <string>
 
 #include "engine/Component.h"
@@ -49,6 +49,7 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     static HouseAdOverlay& Build(engine::World& world, engine::GameObject& parent);
 
     void Update() override;
+    void OnDestroy() override;
 
     void PresentFullScreen(platform::AdFormat format, Callbacks callbacks) override;
     void SetBannerVisible(bool visible) override;
@@ -95,7 +96,7 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     Callbacks callbacks_;
     bool open_ = false;
     bool granted_ = false;
-    double openedAt_ = 0.0;
+    float elapsed_ = 0.f;  // seconds the card has been up
 };
 
 }  // namespace services

@@ -77,11 +77,12 @@ HouseAdService AddHouseAdService(engine::GameObject& object, const AdsSettings& 
     ads.Configure(settings);
     ads.SetMediation(std::move(network));
     ConnectAdHooks(ads.hooks);
-    // Headless frames take no wall time: the ad clock follows the world's real clock.
+    // Headless frames take no wall time: the ad clock follows the world's wall clock, which
+    // also runs while the game is paused (time away counts).
     if (virtualUtc) {
         const auto start = engine::DateTime::FromSeconds(std::time(nullptr));
         ads.hooks.utcNow = [&world, start] {
-            return start.AddSeconds(static_cast<std::int64_t>(world.realtime()));
+            return start.AddSeconds(static_cast<std::int64_t>(world.wallTime()));
         };
     }
     return {ads, overlay};

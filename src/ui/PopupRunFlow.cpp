@@ -43,6 +43,7 @@ void PopupManager::PopupBreakthrough() {
     PopupShowTrue();
     world().SetTimeScale(0.f);
     feedback::Stop(platform::Sound::Warning_Sfx);
+    DropOffers();  // a pick-up in the frame of the level-up: one decision at a time
     Show(Popup::Breakthrough);
 }
 
@@ -50,8 +51,8 @@ void PopupManager::BreakthroughAdsButton() {
     feedback::ButtonPress();
     // The reward may come after this scene is gone; only the live controller takes it.
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) BreakthroughButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->BreakthroughButton();
         },
         kTakePlacement);
 }
@@ -90,6 +91,11 @@ void PopupManager::CloseBreakthrough() {
 void PopupManager::ShowPopupChooseMode() {
     if (playerStats->playerLevel < kChooseModeLevel || gameManager->Mode != kModeOpening ||
         gameManager->stackExpCount != 0)
+        return;
+    // One decision at a time: death, the breakthrough, an offer or the end come first;
+    // the choice follows when they are settled (after a revive, say).
+    if (RunDecisionPending() || IsShowing(Popup::EndScreen) || IsShowing(Popup::BombOffer) ||
+        IsShowing(Popup::DoubleOffer) || IsShowing(Popup::StackOffer))
         return;
     PopupShowTrue();
     Show(Popup::ChooseMode);
@@ -155,6 +161,8 @@ void PopupManager::FinishGame() {
     HideIfShowing(Popup::Dead);
     HideIfShowing(Popup::Pause);
     HideIfShowing(Popup::Extra);
+    HideIfShowing(Popup::ChooseMode);
+    DropOffers();
     PopupShowTrue();
     Show(Popup::EndScreen);
 }

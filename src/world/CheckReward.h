@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ class CheckReward final : public engine::Component {
     std::vector<engine::GameObject*> m_DinoSpawnList;  // entry i shows level i's dinosaur
     engine::Text* label = nullptr;                     // "LV " + (level + 1)
 
-    core::PopupState* popupManager = nullptr;  // PopupState::Instance at creation
+    engine::Ref<core::PopupState> popupManager;  // PopupState::Instance at creation
     std::int32_t level = 0;                    // the level won (levels added to 0)
 
     void Awake() override;

@@ -72,6 +72,7 @@ TEST_F(Giant, AnEmptyPhaseRestoresTheSavedLevelQuietly) {
     EXPECT_EQ(gameManager->stackExpCount, 0);
     EXPECT_EQ(stats.playerLevel, 4);
     EXPECT_EQ(Player(), &before) << "the saved level's own object comes back";
+    EXPECT_EQ(PlayerManager::Instance.get(), &before) << "and the game follows it again";
     EXPECT_TRUE(before.isPlaying);
     EXPECT_EQ(stage->currentStage, 4);
     EXPECT_FALSE(Played("levelup"));

@@ -149,11 +149,13 @@ TEST_F(AdsManagerTest, RewardComesOnlyAfterTheCountdown) {
     EXPECT_EQ(rewards, 0);
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame);
     Run(0.7f);
-    EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(overlay->rewardGranted());
+    EXPECT_EQ(rewards, 0) << "the game is paused behind the ad: its events wait";
+    EXPECT_TRUE(world.suspended());
     overlay->Close();
     Run(0.1f);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(world.suspended());
+    EXPECT_EQ(rewards, 1) << "once the game runs again";
     EXPECT_NEAR(ads->_timeCloseIntersAds, world.time(), 0.2)
         << "a rewarded ad restarts the capping";
     EXPECT_EQ(analytics, (std::vector<std::string>{"rewarded_ad_eligible:Revive_Button",

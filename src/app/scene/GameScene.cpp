@@ -16,6 +16,7 @@
 #include "app/scene/RatingBuilder.h"
 #include "app/scene/SettingsBuilder.h"
 #include "core/GameManager.h"
+#include "core/UpdateExp.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"

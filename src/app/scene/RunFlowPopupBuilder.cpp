@@ -7,6 +7,7 @@
 #include "app/art/WheelArt.h"
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/UiKit.h"
+#include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
