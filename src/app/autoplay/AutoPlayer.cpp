@@ -60,7 +60,7 @@ void AutoPlayer::BeforeFrame(engine::World& world) {
         }
     }
     const Screen screen = LookAtScreen(world);
-    if (const auto tap = answers_.Next(screen, world.realtime())) {
+    if (const auto tap = answers_.Next(screen, world.wallTime())) {
         hand_.Tap(world, tap->centre);
         recorder_.OnTap(tap->name);
         return;

@@ -29,6 +29,11 @@ bool LandsOnSteering(const engine::World& world, engine::Vec2 point) {
 }
 
 void Hand::Steer(engine::World& world, std::optional<engine::Vec2> direction) {
+    // The game lets go of held touches when it is suspended (an ad, the background).
+    if (down_ && !engine::IsPointerTaken(world, kPointerId)) {
+        down_ = false;
+        last_.reset();
+    }
     if (!down_) {
         if (!LandsOnSteering(world, kSteerAnchor)) return;
         Push(world, Action::Down, kSteerAnchor);

@@ -37,7 +37,7 @@ struct RunRecord {
     std::uint64_t seed = 0;
     std::string outcome = "unfinished";  // "win", "death" or "unfinished"
     double endTime = 0.0;      // the win, the last death, or where the record stopped
-    double endRealTime = 0.0;  // the same moment on the real clock, since play began
+    double endRealTime = 0.0;  // the same moment on the device's clock (ads included)
     std::int32_t mode = 1;
     std::int32_t startLevel = 0;  // after the prize wheel
     std::int32_t finalLevel = 0;

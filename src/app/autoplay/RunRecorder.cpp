@@ -43,7 +43,7 @@ constexpr WatchButton kWatchButtons[] = {
 };
 
 const ui::PopupManager* Popups() {
-    return dynamic_cast<const ui::PopupManager*>(core::PopupState::Instance);
+    return dynamic_cast<const ui::PopupManager*>(core::PopupState::Instance.get());
 }
 
 bool PanelShown(const ui::PopupManager& popups, ui::Popup panel) {
@@ -98,7 +98,7 @@ void RunRecorder::OnTap(std::string_view button) {
 void RunRecorder::Begin(const engine::World& world, const core::PlayerStatsSO& stats) {
     started_ = true;
     startTime_ = world.time();
-    startRealTime_ = world.realtime();
+    startRealTime_ = world.wallTime();
     record_.startLevel = stats.playerLevel;
     reached_ = stats.playerLevel;
     for (std::int32_t l = 0; l <= reached_ && l < kLevels; ++l)
@@ -128,7 +128,7 @@ void RunRecorder::Observe(const engine::World& world, const core::PlayerStatsSO&
     }
     if (record_.outcome == "unfinished") {
         record_.endTime = Now(world);
-        record_.endRealTime = world.realtime() - startRealTime_;
+        record_.endRealTime = world.wallTime() - startRealTime_;
     }
     FollowLevel(*game, stats);
     FollowHealth(stats, view);
@@ -256,7 +256,7 @@ void RunRecorder::FollowEnd(const engine::World& world, const core::GameManager&
             record_.outcome = "death";
             record_.endTime = lastDeath_;
         }
-        if (record_.outcome != "unfinished") endShownAt_ = world.realtime();
+        if (record_.outcome != "unfinished") endShownAt_ = world.wallTime();
         return;
     }
     if (record_.outcome == "death") record_.endTime = lastDeath_;
@@ -265,7 +265,7 @@ void RunRecorder::FollowEnd(const engine::World& world, const core::GameManager&
     if (rank && PanelShown(*popups, ui::Popup::EndScreen) && !rank->climbing() &&
         rank->itemPlayer && rank->itemPlayer->rank)
         if (const auto shown = ParseRank(rank->itemPlayer->rank->text)) record_.rank = *shown;
-    const bool waitedEnough = endShownAt_ && world.realtime() - *endShownAt_ > kRankWaitSeconds;
+    const bool waitedEnough = endShownAt_ && world.wallTime() - *endShownAt_ > kRankWaitSeconds;
     if (record_.rank >= 0 || waitedEnough) done_ = true;
 }
 
