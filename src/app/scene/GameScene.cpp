@@ -115,7 +115,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
-    ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner), data, game, popups, stats);
+    ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner, stats), data, game, popups, stats);
 
     auto& idle = w.CreateObject("SteeringResetsIdle").AddComponent<player::SteeringResetsIdle>();
     idle.joystick = playerHud.joystick;

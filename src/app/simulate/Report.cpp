@@ -17,6 +17,8 @@ constexpr double kBiggerTarget = 2.0;        // bigger enemies on screen at ever
 constexpr double kEdibleTarget = 3.0;        // edible ones at levels 0..2
 constexpr int kLivelyLevels = 3;
 constexpr double kAllVideosMinimum = 120.0;  // seconds
+constexpr double kPaceSlack = 0.75;  // a level this much shorter than an earlier one breaks the rise
+constexpr double kPaceRise = 1.5;    // the late levels take this much longer than the early ones
 
 const char* Color(std::size_t i) {
     return kPalette[i % std::size(kPalette)];
@@ -247,6 +249,27 @@ th{background:#f1efe8}.q{color:#777;font-size:90%}.note{color:#555;margin:4px 0}
 .legend{font-size:11px;fill:#333}.grid{stroke:#eee}.frame{fill:none;stroke:#bbb}
 </style>
 )";
+/// Rising, not flat: no level much shorter than an earlier one, and the last third of the
+/// levels clearly longer than the first third.
+TargetCheck GrowingPace(const Group& g) {
+    std::vector<double> medians;
+    for (std::size_t l = 0; l <= std::size_t(g.topLevel); ++l)
+        if (g.levels[l].secondsAt.count > 0) medians.push_back(g.levels[l].secondsAt.median);
+    int drops = 0;
+    double longest = 0.0;
+    for (const double m : medians) {
+        if (m < longest * kPaceSlack) ++drops;
+        longest = std::max(longest, m);
+    }
+    const std::size_t third = medians.size() / 3;
+    const double early = third ? Mean({medians.begin(), medians.begin() + long(third)}) : 0.0;
+    const double late = third ? Mean({medians.end() - long(third), medians.end()}) : 0.0;
+    const bool rising = third > 0 && late >= early * kPaceRise;
+    return {"the time per level grows with the level",
+            Number(early, 0) + " s early, " + Number(late, 0) + " s late; " + std::to_string(drops) +
+                " level(s) much shorter than an earlier one",
+            drops == 0 && rising};
+}
 }  // namespace
 
 std::vector<TargetCheck> CheckTargets(const Group& g) {
@@ -270,16 +293,7 @@ std::vector<TargetCheck> CheckTargets(const Group& g) {
     checks.push_back({"at least two bigger dinosaurs on screen at every level below the top",
                       "fewest " + Number(fewestBigger) + " at Lv " + std::to_string(fewestAt + 1),
                       fewestBigger >= kBiggerTarget && fewestBigger < 1e9});
-    int drops = 0;
-    double last = 0.0;
-    for (std::size_t l = std::size_t(g.runs.empty() ? 0 : 1); l < std::size_t(g.topLevel + 1); ++l) {
-        const Spread& s = g.levels[l].secondsAt;
-        if (s.count == 0) continue;
-        if (s.median < last * 0.9) ++drops;
-        last = std::max(last, s.median);
-    }
-    checks.push_back({"the time per level grows with the level",
-                      std::to_string(drops) + " level(s) shorter than an earlier one", drops == 0});
+    checks.push_back(GrowingPace(g));
     const double low = hard ? 420.0 : 240.0, high = hard ? 600.0 : 360.0;
     checks.push_back({std::string(hard ? "hard" : "normal") + " mode won in " +
                           Number(low / kSecondsPerMinute) + "-" + Number(high / kSecondsPerMinute) +
