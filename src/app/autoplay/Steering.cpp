@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/FrameClock.h"
+
 namespace app::autoplay {
 
 namespace {
@@ -40,7 +42,7 @@ struct Walk {
     /// Where the dinosaur is after t seconds, held inside the view as the border holds it.
     [[nodiscard]] Vec2 At(float t) const {
         const ArenaView& v = *view;
-        Vec2 p = v.player.position + direction * (v.playerSpeed * t) - v.viewCentre;
+        Vec2 p = v.player.position + direction * (v.playerSpeed * std::max(t, 0.f)) - v.viewCentre;
         const Vec2 h = v.player.half;
         p.x = std::clamp(p.x, h.x - v.viewHalf.x, std::max(h.x - v.viewHalf.x, v.viewHalf.x - h.x));
         const float low = h.y - v.viewHalf.y + v.bottomMargin;
@@ -67,9 +69,14 @@ struct Score {
 void AddDanger(const Walk& walk, const Body& enemy, const SteeringTuning& k, Score& score) {
     const ArenaView& v = *walk.view;
     const float horizon = k.horizonSeconds;
+    const Vec2 reach = enemy.half + Vec2{std::abs(enemy.velocity.x), std::abs(enemy.velocity.y)} *
+                                        engine::FrameClock::kFixedStep;
     ForEachMoment(k, [&](float t, float dt) {
-        const float gap = Clearance(walk.At(t), v.player.half, enemy.position + enemy.velocity * t,
-                                    enemy.half);
+        // Contacts are found before the frame's steering moves the dinosaur: it lags the
+        // biters by a frame. A biter moves in physics steps, not frames: it may be a step
+        // further along than its speed says.
+        const float gap = Clearance(walk.At(t - kFrameSeconds), v.player.half,
+                                    enemy.position + enemy.velocity * t, reach);
         const float soon = 1.f - 0.5f * t / horizon;  // a bite now is worse than one later
         if (gap < k.contactSlack) {
             score.danger += BiteCost(v, enemy, k) * soon;
@@ -116,12 +123,15 @@ void AddFood(const Walk& walk, const SteeringTuning& k, Score& score) {
     score.gain += caught + chase * k.chaseGain / k.mealGain;
 }
 
-/// New dinosaurs walk in at the sides: standing near them leaves no time to react.
-float SideCost(const Walk& walk, const SteeringTuning& k) {
+/// New dinosaurs walk in at the sides, and a dinosaur pressed against an edge or into a
+/// corner has only one way out: it keeps to the middle when nothing calls it away.
+float EdgeCost(const Walk& walk, const SteeringTuning& k) {
     const ArenaView& v = *walk.view;
-    if (v.viewHalf.x <= 0.f) return 0.f;
-    const float x = std::abs(walk.At(k.horizonSeconds).x - v.viewCentre.x) / v.viewHalf.x;
-    return k.sideCost * std::max(0.f, x - 0.5f) * 2.f;
+    if (v.viewHalf.x <= 0.f || v.viewHalf.y <= 0.f) return 0.f;
+    const Vec2 end = walk.At(k.horizonSeconds) - v.viewCentre;
+    const float x = std::abs(end.x) / v.viewHalf.x;
+    const float y = std::abs(end.y) / v.viewHalf.y;
+    return k.sideCost * std::max(0.f, x - 0.5f) * 2.f + k.edgeCost * std::max(0.f, y - 0.6f) * 2.5f;
 }
 
 float Evaluate(const ArenaView& view, Vec2 direction, std::optional<Vec2> previous,
@@ -132,7 +142,7 @@ float Evaluate(const ArenaView& view, Vec2 direction, std::optional<Vec2> previo
         for (const Body& e : view.enemies)
             if (!Edible(view, e)) AddDanger(walk, e, k, score);
     AddFood(walk, k, score);
-    float total = score.gain - score.danger - SideCost(walk, k);
+    float total = score.gain - score.danger - EdgeCost(walk, k);
     if (direction == Vec2{}) total -= k.standCost;
     if (previous && direction.x * previous->x + direction.y * previous->y > 0.85f)
         total += k.keepBonus;

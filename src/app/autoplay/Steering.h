@@ -22,6 +22,7 @@ struct SteeringTuning {
     float itemGain = 40.f;        // a boost bubble (an offer to answer)
     float chaseGain = 30.f;       // drawn towards the best meal out of reach
     float sideCost = 25.f;        // standing where new dinosaurs walk in
+    float edgeCost = 15.f;        // pressed against the top or bottom edge
     float keepBonus = 4.f;        // for keeping roughly the last direction
     float standCost = 1.f;        // standing still lets the idle pause come
 };

@@ -1,6 +1,9 @@
 // The bot's steering on small arenas: one dinosaur or two, where the right move is plain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/autoplay/Steering.h"
 
 namespace {
@@ -36,6 +39,25 @@ Body Dino(Vec2 at, int level, float vx, Vec2 half) {
     return b;
 }
 
+/// Follows a direction for a second as the game does: each frame the dinosaurs drift and
+/// contacts are found, then the steering moves the player (held inside the view). True
+/// when it touches the body on the way.
+bool Touches(const ArenaView& v, Vec2 direction, const Body& body) {
+    constexpr float kFrame = 1.f / 60.f, kSkin = 0.02f;  // Box2D finds contacts this close
+    Vec2 p = v.player.position, e = body.position;
+    for (int frame = 0; frame < 60; ++frame) {
+        e += body.velocity * kFrame;
+        if (std::abs(p.x - e.x) < v.player.half.x + body.half.x + kSkin &&
+            std::abs(p.y - e.y) < v.player.half.y + body.half.y + kSkin)
+            return true;
+        p += direction * (v.playerSpeed * kFrame);
+        p.x = std::clamp(p.x, v.player.half.x - v.viewHalf.x, v.viewHalf.x - v.player.half.x);
+        p.y = std::clamp(p.y, v.player.half.y - v.viewHalf.y + v.bottomMargin,
+                         v.viewHalf.y - v.player.half.y);
+    }
+    return false;
+}
+
 TEST(Steering, HeadsForAMealAndRunsFromAKiller) {
     ArenaView meal = Arena();
     meal.enemies.push_back(Dino({1.5f, 0.f}, 0, 0.f, kSmall));
@@ -47,24 +69,21 @@ TEST(Steering, HeadsForAMealAndRunsFromAKiller) {
     killer.enemies.push_back(Dino({-1.4f, 0.f}, 3, 1.44f, kBig));  // coming from the left
     const auto away = ChooseDirection(killer, std::nullopt);
     ASSERT_TRUE(away);
-    // Out of its lane, up or down: running ahead of it along its path only delays the bite.
-    EXPECT_GT(std::abs(away->y), 0.7f);
+    EXPECT_FALSE(Touches(killer, *away, killer.enemies[0]));
+    EXPECT_TRUE(Touches(killer, {0.f, 0.f}, killer.enemies[0])) << "standing still is no escape";
 }
 
 TEST(Steering, NeverTakesAMealThatBringsABiteNextFrame) {
-    // A meal below, a killer just beside the path to it: the bite would come within one
-    // frame of turning down, far sooner than any coarse look ahead would see.
+    // A meal below, a killer just beside the path to it: turning down would bite within a
+    // frame or two, far sooner than any coarse look ahead would see.
     ArenaView v = Arena();
-    v.player.position = {-1.56f, 1.97f};
+    v.player.position = {-1.56f, 2.01f};
     v.enemies.push_back(Dino({-1.39f, 1.28f}, 0, 1.08f, kSmall));
     v.enemies.push_back(Dino({-0.71f, 1.28f}, 3, 1.44f, kBig));
+    ASSERT_TRUE(Touches(v, {0.f, -1.f}, v.enemies[1])) << "the meal's way is deadly";
     const auto d = ChooseDirection(v, std::nullopt);
     ASSERT_TRUE(d);
-    const Vec2 next = v.player.position + *d * (2.6f / 60.f);
-    const Vec2 killerNext = v.enemies[1].position + Vec2{1.44f / 60.f, 0.f};
-    const bool touches = std::abs(next.x - killerNext.x) < kSmall.x + kBig.x &&
-                         std::abs(next.y - killerNext.y) < kSmall.y + kBig.y;
-    EXPECT_FALSE(touches) << "direction " << d->x << ", " << d->y;
+    EXPECT_FALSE(Touches(v, *d, v.enemies[1])) << "direction " << d->x << ", " << d->y;
 }
 
 TEST(Steering, AGiantWalksIntoWhatWouldKillItsSmallSelf) {
