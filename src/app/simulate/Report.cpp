@@ -70,7 +70,7 @@ void AddRow(std::ostringstream& o, const std::string& name, const std::vector<Gr
 }
 
 void FiguresTable(std::ostringstream& o, const std::vector<Group>& groups) {
-    o << "<h2>Figures</h2>\n<p class=\"note\">Times are game seconds since play began "
+    o << "<h2 id=\"figures\">Figures</h2>\n<p class=\"note\">Times are game seconds since play began "
          "(the clock stands still behind the popups that freeze the game); medians with "
          "quartiles in brackets.</p>\n<table><tr><th></th>";
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -109,7 +109,7 @@ void FiguresTable(std::ostringstream& o, const std::vector<Group>& groups) {
 }
 
 void TargetsTable(std::ostringstream& o, const std::vector<Group>& groups) {
-    o << "<h2>Targets</h2>\n<table><tr><th>group</th><th>target</th><th>measured</th><th></th></tr>\n";
+    o << "<h2 id=\"targets\">Targets</h2>\n<table><tr><th>group</th><th>target</th><th>measured</th><th></th></tr>\n";
     for (std::size_t i = 0; i < groups.size(); ++i)
         for (const TargetCheck& t : CheckTargets(groups[i]))
             o << "<tr><td><span class=\"sw\" style=\"background:" << Color(i) << "\"></span>"
@@ -120,7 +120,7 @@ void TargetsTable(std::ostringstream& o, const std::vector<Group>& groups) {
 }
 
 void LevelTable(std::ostringstream& o, const std::vector<Group>& groups) {
-    o << "<h2>By level</h2>\n<p class=\"note\">Per group: runs that reached the level, the "
+    o << "<h2 id=\"levels\">By level</h2>\n<p class=\"note\">Per group: runs that reached the level, the "
          "median game seconds spent there, and the mean number of dinosaurs on screen "
          "while there (outside giant phases): edible / bigger / three or more bigger.</p>\n"
          "<table><tr><th>level</th>";
@@ -275,6 +275,8 @@ TargetCheck GrowingPace(const Group& g) {
 std::vector<TargetCheck> CheckTargets(const Group& g) {
     std::vector<TargetCheck> checks;
     const bool hard = g.topLevel > 13;
+    // The targets are set for a player who never watches a video, and one who watches all.
+    if (IsStrategy(g, "random")) return checks;
     if (IsStrategy(g, "always")) {
         checks.push_back({"a run that watches every video lasts at least ~2 minutes",
                           Number(g.endSeconds.median, 0) + " s (median run)",
@@ -328,7 +330,7 @@ std::string RenderReport(const std::vector<Group>& groups, const ReportInfo& inf
     o << "</p>\n";
     TargetsTable(o, groups);
     FiguresTable(o, groups);
-    o << "<h2>Charts</h2>\n<div class=\"charts\">\n"
+    o << "<h2 id=\"charts\">Charts</h2>\n<div class=\"charts\">\n"
       << LevelOverTime(groups) << TimePerLevel(groups) << OnScreenByLevel(groups) << RunLengths(groups);
     int id = 10;
     for (const Group& g : groups) o << OnScreenOverTime(g, id++);
