@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/art/AppIconArt.h"
 #include "app/simulate/Simulator.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
         return exit->status;
     }
     app::Options options = std::get<app::Options>(std::move(parsed));
+    if (!options.writeIcons.empty()) {
+        const std::string error = app::WriteIconTheme(options.writeIcons);
+        if (!error.empty()) std::fprintf(stderr, "chomp-arena: %s\n", error.c_str());
+        return error.empty() ? 0 : 1;
+    }
     if (options.simulate > 0) return app::simulate::RunSimulation(options);
     app::App game(std::move(options));
     return game.Run();

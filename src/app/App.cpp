@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/AnalyticsSetup.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/InputQa.h"
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/RankQa.h"
@@ -37,6 +39,7 @@
 #include "platform/Haptics.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/InAppReview.h"
 
@@ -141,6 +144,9 @@ int App::Start() {
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
     StartPlatform();
+    p.haptics->SetPadRumble([this](float strength, int milliseconds) {
+        parts_->backend->RumblePad(strength, milliseconds);
+    });
     const std::uint64_t seed = ChooseSeed(options_);
     p.world = std::make_unique<engine::World>(seed);
     engine::World& world = *p.world;
@@ -206,6 +212,12 @@ void App::StartPlatform() {
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    // Headless runs (tests, QA) ask for pages as a player would but start no browser.
+    if (options_.headless)
+        platform::SetUrlOpener([](const std::string& url, std::string&) {
+            engine::log::Info("App: headless, not opening " + url);
+            return true;
+        });
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
@@ -255,6 +267,7 @@ void App::StartControl() {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
+    RegisterInputQa(hooks, *p.world);
     hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 

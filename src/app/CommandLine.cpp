@@ -59,6 +59,8 @@ struct Parser {
                      "Start as if opened by tapping a reminder");
         cli.add_flag("--list-notifications", o.listNotifications,
                      "Print the scheduled reminders (date, time, channel, title, body) and exit");
+        cli.add_option("--write-icons", o.writeIcons,
+                       "Write the game's icon in the desktop's sizes under DIR/hicolor and exit");
         AddAutoplay();
     }
 
@@ -82,7 +84,8 @@ struct Parser {
         cli.add_option("--jobs", o.jobs, "Simulated runs at once (default: one per core)")
             ->check(CLI::Range(1, kMaxJobs));
         cli.add_option("--max-minutes", o.maxMinutes,
-                       "Game minutes after which a simulated run stops unfinished (default 30)")
+                       "Minutes of frames (60 a second) after which a simulated run stops "
+                       "unfinished (default 30)")
             ->check(CLI::Range(0.1, kMaxRunMinutes));
     }
 };

@@ -2,11 +2,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameData.h"
+#include "app/KeyMap.h"
+#include "app/art/AppIconArt.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -20,11 +24,20 @@ constexpr int kFallbackHeight = 960;
 constexpr float kFirstFrame = 1.f / 60.f;
 constexpr std::int64_t kMousePointer = 0;
 constexpr std::int64_t kFirstFingerId = 1000;  // apart from the mouse and the QA pointer
+constexpr int kWindowIconPx = 256;
+constexpr float kRumbleFull = 0xffff;
+
+struct PadCloser {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+};
+using PadPtr = std::unique_ptr<SDL_GameController, PadCloser>;
 
 class WindowBackend final : public Backend {
   public:
     WindowBackend(const Options& o, const DisplayData& d) : options_(o), display_(d) {}
     ~WindowBackend() override {
+        pads_.clear();
+        if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -36,6 +49,9 @@ class WindowBackend final : public Backend {
         window_ = SDL_CreateWindow("Chomp Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                    h, flags);
         if (!window_) return Fail("cannot open the window");
+        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
+            SDL_SetWindowIcon(window_, icon.get());
+        StartPads();
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
@@ -86,7 +102,61 @@ class WindowBackend final : public Backend {
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
+    void RumblePad(float strength, int milliseconds) override {
+        const auto pad = pads_.find(lastPad_);
+        if (pad == pads_.end()) return;
+        const auto level = static_cast<Uint16>(std::clamp(strength, 0.f, 1.f) * kRumbleFull);
+        SDL_GameControllerRumble(pad->second.get(), level, level,
+                                 static_cast<Uint32>(std::max(milliseconds, 0)));
+    }
+
   private:
+    void StartPads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            engine::log::Info(std::string("Window: no gamepad support (") + SDL_GetError() + ")");
+            return;
+        }
+        padsStarted_ = true;
+        // Pads plugged in already arrive as "added" events too.
+    }
+
+    void AddPad(int deviceIndex) {
+        if (!SDL_IsGameController(deviceIndex)) return;
+        SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+        if (!pad) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        const char* name = SDL_GameControllerName(pad);
+        engine::log::Info(std::string("Window: gamepad ") + (name ? name : "connected"));
+        pads_[id] = PadPtr(pad);
+    }
+
+    void HandlePad(const SDL_Event& e, engine::Input& input) {
+        switch (e.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+                AddPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                pads_.erase(e.cdevice.which);
+                input.ReleaseKeys();
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                lastPad_ = e.cbutton.which;
+                if (const auto key =
+                        PadButtonFor(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                    input.PushKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN,
+                                  engine::Device::Gamepad);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                lastPad_ = e.caxis.which;
+                stick_.Axis(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value,
+                            input);
+                break;
+            default:
+                break;
+        }
+    }
+
     /// The game may turn vertical sync off (and pace by its frame rate instead); the data
     /// file's vsync setting stays the upper bound.
     void FollowFrameRateRequest() {
@@ -158,11 +228,16 @@ class WindowBackend final : public Backend {
         }
     }
 
-    void HandleKey(const SDL_KeyboardEvent& k) {
+    void HandleKey(const SDL_KeyboardEvent& k, engine::Input& input) {
         const SDL_Keycode key = k.keysym.sym;
+        const bool down = k.type == SDL_KEYDOWN;
         const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-        if (k.repeat == 0 && (key == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
+        if (down && k.repeat == 0 &&
+            (key == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
             ToggleFullscreen();
+        if (k.repeat != 0) return;
+        if (const auto mapped = KeyFor(key, k.keysym.mod))
+            input.PushKey(*mapped, down, engine::Device::Keyboard);
     }
 
     void Handle(const SDL_Event& e, engine::Input& input, engine::AppLifecycle& lifecycle) {
@@ -179,10 +254,20 @@ class WindowBackend final : public Backend {
                 SetBackground(false, lifecycle);
                 break;
             case SDL_WINDOWEVENT:
+                // Keys held while the window loses the keyboard never send their release.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseKeys();
                 HandleWindow(e.window, lifecycle);
                 break;
             case SDL_KEYDOWN:
-                HandleKey(e.key);
+            case SDL_KEYUP:
+                HandleKey(e.key, input);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+                HandlePad(e, input);
                 break;
             // Touch arrives twice (as touch and as a synthetic mouse); keep the touch.
             case SDL_MOUSEBUTTONDOWN:
@@ -230,6 +315,10 @@ class WindowBackend final : public Backend {
     bool hasVsync_ = false;
     bool vsyncFixed_ = false;
     bool mouseDown_ = false;
+    bool padsStarted_ = false;
+    std::map<SDL_JoystickID, PadPtr> pads_;
+    SDL_JoystickID lastPad_ = -1;
+    PadStick stick_;
 };
 }  // namespace
 

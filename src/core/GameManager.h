@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Records.h"
+#include "core/RunMode.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -54,7 +55,7 @@ class GameManager final : public engine::Component {
     bool isGameOver = false;
     bool isBackToMenu = false;
     bool isFinishGame = false;
-    std::int32_t Mode = 1;  // 1 opening, 2 normal (top 13), 3 hard (top 18)
+    std::int32_t Mode = ModeValue(RunMode::Opening);  // a RunMode value (core/RunMode.h)
 
     void Awake() override;
     void Start() override;

@@ -32,7 +32,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) 
                      owner_->name() + "' is " + (owner_->destroyed() ? "destroyed" : "inactive"));
         return {};
     }
-    return world().scheduler().Start(this, owner_->id(), std::move(routine), name);
+    return world().scheduler().Start(this, owner_->id(), std::move(routine), name, life());
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {

@@ -44,6 +44,9 @@ class Component {
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// True for the few components that keep running while a foreground screen (a
+    /// full-screen ad) suspends the game: they serve that screen, not the game.
+    [[nodiscard]] virtual bool ServesForeground() const { return false; }
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

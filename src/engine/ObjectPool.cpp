@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -23,6 +24,7 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, Vec2 position, float rotatio
 }
 
 void ObjectPool::Return(GameObject& instance) {
+    Expect(instance.activeSelf() || instance.destroyed(), "an object returned to the pool twice");
     instance.SetActive(false);
 }
 

@@ -270,17 +270,20 @@ bool World::Runs(const GameObject& object) const {
 void World::SuspendedFrame() {
     // The game's clocks stand still; the foreground keeps its own time from the step.
     clock_.deltaTime = 0.f;
+    const auto runs = [this](const Component& c) {
+        return Runs(c.gameObject()) || (!appPaused_ && c.ServesForeground());
+    };
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component& c = *unstarted_[i];
-        if (c.started_ || !c.awoken_ || !Live(c) || !Runs(c.gameObject())) continue;
+        if (c.started_ || !c.awoken_ || !Live(c) || !runs(c)) continue;
         c.started_ = true;
         c.Start();
     }
-    ForEachLive([this](Component& c) {
-        if (Runs(c.gameObject())) c.Update();
+    ForEachLive([&runs](Component& c) {
+        if (runs(c)) c.Update();
     });
-    ForEachLive([this](Component& c) {
-        if (Runs(c.gameObject())) c.LateUpdate();
+    ForEachLive([&runs](Component& c) {
+        if (runs(c)) c.LateUpdate();
     });
     if (drawThisFrame_ && hooks.draw) hooks.draw();
     ProcessDestroyed();

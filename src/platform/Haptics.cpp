@@ -83,11 +83,14 @@ void Haptics::OpenDevice() {
 
 void Haptics::Play(HapticPreset preset) {
     if (!enabled_) return;
-    if (device_ != nullptr) {
-        const Rumble rumble = RumbleOf(preset);
-        SDL_HapticRumblePlay(device_.get(), rumble.strength, rumble.durationMs);
-    }
+    const Rumble rumble = RumbleOf(preset);
+    if (device_ != nullptr) SDL_HapticRumblePlay(device_.get(), rumble.strength, rumble.durationMs);
+    if (padRumble_) padRumble_(rumble.strength, static_cast<int>(rumble.durationMs));
     if (listener_) listener_(preset);
+}
+
+void Haptics::SetPadRumble(std::function<void(float, int)> rumble) {
+    padRumble_ = std::move(rumble);
 }
 
 void Haptics::SetEnabled(bool enabled) {

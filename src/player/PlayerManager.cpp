@@ -10,6 +10,7 @@
 #include "core/PopupState.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -181,9 +182,7 @@ const core::GetEnemyStats* PlayerManager::EnemyOf(const engine::Collider2D& othe
 }
 
 std::int32_t PlayerManager::ModeTopLevel() const {
-    if (gameManager->Mode == kModeHard) return kHardTopLevel;
-    if (gameManager->Mode == kModeNormal) return kNormalTopLevel;
-    return std::numeric_limits<std::int32_t>::max();
+    return core::ModeTopLevel(gameManager->Mode).value_or(std::numeric_limits<std::int32_t>::max());
 }
 
 std::int32_t PlayerManager::CapToMode(std::int32_t level, bool& capped) const {

@@ -152,10 +152,6 @@ class PlayerManager final : public engine::Component {
     static constexpr std::int32_t doubleExp = 2;
     static constexpr float epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float quaternion = 0.f;  // rotation of spawned objects, degrees
-    static constexpr std::int32_t kModeNormal = 2;
-    static constexpr std::int32_t kModeHard = 3;
-    static constexpr std::int32_t kNormalTopLevel = 13;
-    static constexpr std::int32_t kHardTopLevel = 18;
     engine::Subscription onAfterRevive_;
     engine::Subscription onAfterLevelUp_;
 };

@@ -34,7 +34,8 @@ int CountRunObjects(const json& state) {
         const std::string name = o.value("name", "");
         const std::string tag = o.value("tag", "");
         if (tag == "Player" || tag == "Enemy" || name.rfind("Player_", 0) == 0 ||
-            name.rfind("Enemy_", 0) == 0 || name.rfind("Item", 0) == 0 || name.rfind("Fx", 0) == 0)
+            name.rfind("Enemy_", 0) == 0 || name.rfind("Item_", 0) == 0 ||
+            name.rfind("Fx_", 0) == 0 || name.rfind("FX_", 0) == 0)
             ++count;
     }
     return count;
@@ -54,15 +55,24 @@ void AnswerPopups(LiveGame& game) {
     }
 }
 
-TEST(RunTrust, LeavingByTheHomeButtonLeavesNothingAndTheNextRunPlays) {
+class HomeWay : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HomeWay, LeavingByTheHomeButtonLeavesNothingAndTheNextRunPlays) {
+    const bool fromPauseCard = GetParam();
     LiveGame game("--scene 2");
     BeginPlay(game);
     for (int level : {0, 1, 18}) SpawnEnemy(game, level, {3.0, 3.0});
     game.Step(kSecond);
     ASSERT_GT(CountRunObjects(game.State()), 0);
-    game.Tap("SettingsButton");
+    if (fromPauseCard) {
+        game.Step(11 * kSecond);  // idle: the pause card comes up
+        ASSERT_TRUE(LiveGame::Has(game.State(), "PauseSettingsButton"));
+        game.Tap("PauseSettingsButton");
+    } else {
+        game.Tap("SettingsButton");
+    }
     game.Step(kSecond);
-    game.Tap("HomeButton");
+    game.Tap("HomeButton");  // a real tap: nothing (an ad box) may lie over it
     game.Step(kSecond);
     json menu = game.State();
     ASSERT_EQ(menu["scene"], 1);
@@ -79,6 +89,36 @@ TEST(RunTrust, LeavingByTheHomeButtonLeavesNothingAndTheNextRunPlays) {
     const json run = game.State();
     EXPECT_EQ(run["scene"], 2);
     EXPECT_GT(run["time"].get<double>(), start + 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTrust, HomeWay, ::testing::Values(false, true),
+                         [](const auto& way) { return way.param ? "PauseCard" : "HudGear"; });
+
+TEST(RunTrust, AReplayStartsAfreshWithNothingOfTheLastRun) {
+    LiveGame game("--scene 2");
+    BeginPlay(game);
+    for (int level : {0, 1, 2}) SpawnEnemy(game, level, {3.0, -3.0});
+    SpawnEnemy(game, 18, game.State()["player"]["position"]);
+    game.Step(kSecond);
+    ASSERT_TRUE(LiveGame::Has(game.State(), "ReplayButton"));
+    game.Tap("ReplayButton");
+    game.Step(3 * kSecond);
+    for (int i = 0; i < 3 && !LiveGame::Has(game.State(), "NextButton"); ++i) {
+        if (LiveGame::Has(game.State(), "AdCloseButton")) game.Tap("AdCloseButton");
+        game.Step(3 * kSecond);
+    }
+    ASSERT_TRUE(LiveGame::Has(game.State(), "NextButton"));
+    game.Tap("NextButton");
+    game.Step(kSecond);
+    if (LiveGame::Has(game.State(), "Later")) {  // the rating prompt comes first
+        game.Tap("Later");
+        game.Step(kSecond);
+    }
+    const json fresh = game.State();
+    EXPECT_EQ(fresh["scene"], 2);
+    EXPECT_EQ(CountRunObjects(fresh), 0) << fresh["objects"].dump();
+    BeginPlay(game);
+    EXPECT_FALSE(game.State()["player"]["position"].is_null());
 }
 
 TEST(RunTrust, ThirtyMealsInARowAllCount) {

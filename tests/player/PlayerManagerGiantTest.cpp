@@ -3,9 +3,12 @@
 #include <string>
 
 #include "player/PlayerManagerFixture.h"
+#include "engine/CaseName.h"
 
 namespace player::test {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr double kPhaseSeconds = 10.3;  // the run controller's stacked-EXP timer
 // After the timer: the frame in which the player pays out and restores, and one

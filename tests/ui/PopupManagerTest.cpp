@@ -24,9 +24,12 @@
 #include "platform/TestFolder.h"
 #include "ui/PopupManager.h"
 #include "ui/ResumePopup.h"
+#include "engine/CaseName.h"
 
 namespace ui {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using core::testing::RecordingAds;
 using Interstitial = RecordingAds::Interstitial;

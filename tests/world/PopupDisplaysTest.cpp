@@ -85,7 +85,7 @@ TEST_F(PopupDisplaysTest, TheRewardReadsTheWheelOnceAndCapsThePicture) {
         const char* label;
         int shown;
     };
-    for (const Case c : {Case{0, "LV 1", 0}, Case{3, "LV 4", 3}, Case{15, "LV 16", 13}}) {
+    for (const Case c : {Case{0, "Lv 1", 0}, Case{3, "Lv 4", 3}, Case{15, "Lv 16", 13}}) {
         SCOPED_TRACE(c.label);
         entries.clear();
         // Stands in for the popup controller.

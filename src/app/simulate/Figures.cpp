@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/RunMode.h"
+
 namespace app::simulate {
 
 namespace {
 using autoplay::kGapReach;
 using autoplay::Sample;
 
-constexpr std::int32_t kNormalTop = 13, kHardTop = 18;
-constexpr int kModeHard = 3;
 
 double Quantile(const std::vector<double>& sorted, double q) {
     const double at = q * static_cast<double>(sorted.size() - 1);
@@ -99,7 +99,7 @@ void FillTotals(Group& g) {
         if (r->outcome == "win") ++g.wins;
         else if (r->outcome == "death") ++g.deaths;
         else ++g.unfinished;
-        if (r->mode == kModeHard) ++hard;
+        if (core::IsMode(r->mode, core::RunMode::Hard)) ++hard;
         deaths += r->deaths;
         revives += r->revives;
         for (std::size_t i = 0; i < g.hitsByGap.size(); ++i) g.hitsByGap[i] += r->hitsByGap[i];
@@ -110,7 +110,7 @@ void FillTotals(Group& g) {
     const double n = std::max<double>(1.0, double(g.runs.size()));
     g.deathsPerRun = deaths / n;
     g.revivesPerRun = revives / n;
-    g.topLevel = 2 * hard > g.runs.size() ? kHardTop : kNormalTop;
+    g.topLevel = 2 * hard > g.runs.size() ? core::kHardTopLevel : core::kNormalTopLevel;
 }
 
 void FillSpreads(Group& g) {

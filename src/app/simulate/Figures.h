@@ -50,7 +50,7 @@ struct Group {
     double deathsPerRun = 0.0, revivesPerRun = 0.0;
     std::map<std::string, std::int32_t> offersShown, offersTaken, adsShown;
     std::array<LevelFigures, autoplay::kLevels> levels{};
-    std::int32_t topLevel = 13;  // of the mode most of its runs played (13 normal, 18 hard)
+    std::int32_t topLevel = 0;  // of the mode most of its runs played (13 normal, 18 hard)
 
     /// Level over time: quartiles across runs every kTimeStep seconds; a run that ended
     /// keeps its last level.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/simulate/SvgChart.h"
+#include "core/RunMode.h"
 
 namespace app::simulate {
 
@@ -274,7 +275,7 @@ TargetCheck GrowingPace(const Group& g) {
 
 std::vector<TargetCheck> CheckTargets(const Group& g) {
     std::vector<TargetCheck> checks;
-    const bool hard = g.topLevel > 13;
+    const bool hard = g.topLevel > core::kNormalTopLevel;
     // The targets are set for a player who never watches a video, and one who watches all.
     if (IsStrategy(g, "random")) return checks;
     if (IsStrategy(g, "always")) {

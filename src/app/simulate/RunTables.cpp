@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/simulate/SvgChart.h"
+#include "core/RunMode.h"
 
 namespace app::simulate {
 
@@ -29,11 +30,7 @@ std::int32_t CountOf(const std::map<std::string, std::int32_t>& m, const char* k
 
 /// The level as the player sees it; a won run ends on its mode's top level, completed.
 int ShownLevel(const RunRecord& r) {
-    constexpr int kModeNormal = 2, kModeHard = 3, kNormalTop = 14, kHardTop = 19;
-    const int shown = r.finalLevel + 1;
-    if (r.mode == kModeNormal) return std::min(shown, kNormalTop);
-    if (r.mode == kModeHard) return std::min(shown, kHardTop);
-    return shown;
+    return core::CapToModeTop(r.finalLevel, r.mode) + 1;
 }
 
 /// Mean counts on screen over the run's samples outside giant phases.
