@@ -66,7 +66,6 @@ Screen LookAtScreen(const engine::World& world) {
     }
     const core::PopupState* popups = core::PopupState::Instance;
     s.popupShown = popups && popups->isPopupShow;
-    s.endScreen = s.Find("NextButton") != nullptr;
     return s;
 }
 

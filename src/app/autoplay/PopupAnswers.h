@@ -30,7 +30,6 @@ struct Screen {
     bool adOpen = false;
     bool rewardPending = false;  // a rewarded ad still counting down: closing loses it
     bool popupShown = false;     // a popup holds the game
-    bool endScreen = false;
 
     [[nodiscard]] const ScreenButton* Find(std::string_view name) const;
 };

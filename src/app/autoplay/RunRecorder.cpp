@@ -121,7 +121,7 @@ void RunRecorder::Observe(const engine::World& world, const core::PlayerStatsSO&
         game_ = game;
         gameId_ = id;
         // The wheel's offer comes before play; its panel is followed from the start.
-        FollowPanels(world);
+        FollowPanels();
         FollowAds(world);
         if (!game->isPlaying) return;
         Begin(world, stats);
@@ -133,7 +133,7 @@ void RunRecorder::Observe(const engine::World& world, const core::PlayerStatsSO&
     FollowLevel(*game, stats);
     FollowHealth(stats, view);
     FollowFlags(world, *game);
-    FollowPanels(world);
+    FollowPanels();
     FollowAds(world);
     FollowItems(view);
     TakeSample(*game, stats, view);
@@ -181,7 +181,7 @@ void RunRecorder::FollowFlags(const engine::World& world, const core::GameManage
     wasWave_ = wave;
 }
 
-void RunRecorder::FollowPanels(const engine::World& /*world*/) {
+void RunRecorder::FollowPanels() {
     const ui::PopupManager* popups = Popups();
     if (!popups) return;
     panelsShown_.resize(std::size(kOfferPanels), false);

@@ -45,7 +45,7 @@ class RunRecorder {
     void FollowLevel(const core::GameManager& game, const core::PlayerStatsSO& stats);
     void FollowHealth(const core::PlayerStatsSO& stats, const ArenaView& view);
     void FollowFlags(const engine::World& world, const core::GameManager& game);
-    void FollowPanels(const engine::World& world);
+    void FollowPanels();
     void FollowAds(const engine::World& world);
     void FollowItems(const ArenaView& view);
     void TakeSample(const core::GameManager& game, const core::PlayerStatsSO& stats,
