@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/AnalyticsSetup.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
@@ -103,6 +104,7 @@ struct App::Parts {
     bool presented = false;
     unsigned artWorkers = 0;  // none: every frame waits for its pictures
     std::unique_ptr<AnalyticsPlatform> analytics;
+    std::unique_ptr<autoplay::AutoPlayer> autoplay;  // the built-in bot, when asked for
 };
 
 App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
@@ -167,11 +169,14 @@ int App::Start() {
     p.haptics->SetPadRumble([this](float strength, int milliseconds) {
         parts_->backend->RumblePad(strength, milliseconds);
     });
-    p.world = std::make_unique<engine::World>(ChooseSeed(options_));
+    const std::uint64_t seed = ChooseSeed(options_);
+    p.world = std::make_unique<engine::World>(seed);
     engine::World& world = *p.world;
+    if (!options_.autoplay.empty()) StartAutoplay(seed, dataFile);
     world.hooks.events = [this] {
         Parts& q = *parts_;
         q.backend->PumpEvents(q.world->input(), q.lifecycle);
+        if (q.autoplay) q.autoplay->BeforeFrame(*q.world);
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
@@ -196,6 +201,7 @@ int App::Start() {
 bool App::Done() const {
     const Parts& p = *parts_;
     if (p.lifecycle.quitRequested()) return true;
+    if (p.autoplay && p.autoplay->finished()) return true;
     return options_.frames && static_cast<long long>(p.world->frameCount()) >= *options_.frames;
 }
 
@@ -279,6 +285,22 @@ void App::StartPlatform() {
     });
 }
 
+void App::StartAutoplay(std::uint64_t seed, const std::string& dataFile) {
+    // Headless it plays one run and stops; in a window it plays on, as a demo.
+    parts_->autoplay = std::make_unique<autoplay::AutoPlayer>(
+        *autoplay::ParseStrategy(options_.autoplay), seed,
+        std::filesystem::path(dataFile).filename().string(), !options_.headless);
+}
+
+bool App::WriteAutoplayLog() {
+    Parts& p = *parts_;
+    if (!p.autoplay || options_.autoplayLog.empty()) return true;
+    std::string error;
+    if (AppendRunLog(options_.autoplayLog, p.autoplay->TakeRecords(true), error)) return true;
+    engine::log::Error("App: " + error);
+    return false;
+}
+
 void App::StartControl(ControlProtocol::Sender send) {
     Parts& p = *parts_;
     if (!send) send = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
@@ -321,6 +343,7 @@ int App::Run() {
         return 0;
     }
     Loop();
+    if (!WriteAutoplayLog()) return kRuntimeError;
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!TakeScreenshot(options_.screenshot, error)) {

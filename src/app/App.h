@@ -1,6 +1,7 @@
 #pragma once
 // The app shell: sets up SDL, the stores, audio and the World, opens the first scene
 // and runs frames until the player (or --frames, or the control protocol) quits.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class App final : public ControlHost {
     void ShowLoadingScreenAtOnce();
     void OnFirstPresent();
     void StartControl(ControlProtocol::Sender send);
+    void StartAutoplay(std::uint64_t seed, const std::string& dataFile);
+    [[nodiscard]] bool WriteAutoplayLog();
     void Loop();
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;

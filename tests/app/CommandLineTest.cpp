@@ -88,7 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
                               "--remote-config: the port 99999999999"},
                       BadCase{{"--remote-config", "gopher://x"}, "--remote-config"},
                       BadCase{{"--scene", "3"}, "scene"},
-                      BadCase{{"stray"}, "stray"}));
+                      BadCase{{"stray"}, "stray"},
+                      BadCase{{"--autoplay", "sometimes"}, "--autoplay"},
+                      BadCase{{"--simulate", "5", "--report", "r"}, "--strategy"},
+                      BadCase{{"--simulate", "5", "--strategy", "never"}, "--report"},
+                      BadCase{{"--simulate", "5", "--strategy", "never,often", "--report", "r"},
+                              "often"},
+                      BadCase{{"--simulate", "0", "--strategy", "never", "--report", "r"},
+                              "simulate"},
+                      BadCase{{"--strategy", "never"}, "--simulate"},
+                      BadCase{{"--game-data", "a.json", "--game-data", "b.json"}, "--simulate"},
+                      BadCase{{"--simulate", "2", "--strategy", "never", "--report", "r",
+                               "--control"},
+                              "--control"}));
+
+TEST(CommandLine, ReadsASimulationOfTwoDataFilesAndStrategies) {
+    const auto result =
+        Parse({"--simulate", "200", "--strategy", "never,always-hard", "--strategy", "random",
+               "--game-data", "a.json", "--game-data", "b.json", "--report", "out", "--jobs", "3"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+    const auto& o = std::get<app::Options>(result);
+    EXPECT_EQ(o.simulate, 200);
+    EXPECT_EQ(o.strategies, (std::vector<std::string>{"never", "always-hard", "random"}));
+    EXPECT_EQ(o.gameData, "a.json");
+    EXPECT_EQ(o.compareGameData, "b.json");
+    EXPECT_EQ(o.report, "out");
+    EXPECT_EQ(o.jobs, 3);
+}
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {
     for (const char* flag : {"--help", "--version"}) {

@@ -282,17 +282,21 @@ std::vector<json> OpeningWithMeal(int expBefore) {
 }
 
 TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
+    std::ifstream file(CHOMP_SOURCE_DATA_DIR "/game.json");
+    const json data = json::parse(file);
+    const int mealExp = data.at("enemyKinds").at(0).at("Exp");
+    const int levelZeroNeeds = data.at("requiredExp").at(0);
     auto commands = OpeningWithMeal(0);
     commands.push_back(Cmd("state"));
     const json state = LastState(Session(commands));
-    EXPECT_EQ(state.at("player").at("playerExp"), 1);
-    EXPECT_EQ(state.at("player").at("playerExpTotal"), 1);
+    EXPECT_EQ(state.at("player").at("playerExp"), mealExp);
+    EXPECT_EQ(state.at("player").at("playerExpTotal"), mealExp);
     // The spawner's enemies come in from beyond the view's edges; none is where the meal was.
     for (const json& e : state.at("enemies"))
         EXPECT_GT(std::abs(e.at("position")[0].get<double>() - 1.0), 1.0)
             << "the eaten enemy is gone";
 
-    auto levelUp = OpeningWithMeal(4);  // level 0 needs 5
+    auto levelUp = OpeningWithMeal(levelZeroNeeds - mealExp);  // one meal short
     levelUp.push_back(Cmd("state"));
     levelUp.push_back({{"cmd", "tap"}, {"target", "BreakthroughCloseButton"}});
     levelUp.push_back(Step(3));
