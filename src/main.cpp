@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/art/AppIconArt.h"
+#include "app/simulate/Simulator.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,12 +15,13 @@ int main(int argc, char** argv) {
         std::fputs(exit->text.c_str(), exit->toStderr ? stderr : stdout);
         return exit->status;
     }
-    const auto& options = std::get<app::Options>(parsed);
+    app::Options options = std::get<app::Options>(std::move(parsed));
     if (!options.writeIcons.empty()) {
         const std::string error = app::WriteIconTheme(options.writeIcons);
         if (!error.empty()) std::fprintf(stderr, "chomp-arena: %s\n", error.c_str());
         return error.empty() ? 0 : 1;
     }
-    app::App game(std::get<app::Options>(std::move(parsed)));
+    if (options.simulate > 0) return app::simulate::RunSimulation(options);
+    app::App game(std::move(options));
     return game.Run();
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/AnalyticsSetup.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
@@ -67,6 +68,11 @@ std::string ResolveDataDir(const Options& o) {
     return dir;
 }
 
+int NoDisplay(const std::string& problem) {
+    std::fprintf(stderr, "chomp-arena: %s\n", problem.c_str());
+    return kUsageError;
+}
+
 unsigned ArtThreads() {
     // Leave the game's own thread a core.
     const unsigned cores = std::thread::hardware_concurrency();
@@ -98,6 +104,7 @@ struct App::Parts {
     bool presented = false;
     unsigned artWorkers = 0;  // none: every frame waits for its pictures
     std::unique_ptr<AnalyticsPlatform> analytics;
+    std::unique_ptr<autoplay::AutoPlayer> autoplay;  // the built-in bot, when asked for
 };
 
 App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
@@ -143,10 +150,14 @@ int App::Start() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!options_.headless) return NoDisplay(DisplayProblem(SDL_GetError()));
         engine::log::Error(std::string("App: SDL does not start: ") + SDL_GetError());
         return kRuntimeError;
     }
     p.sdlReady = true;
+    if (!options_.headless) {
+        if (const std::string problem = DisplayProblem(); !problem.empty()) return NoDisplay(problem);
+    }
     if (TTF_Init() != 0)
         engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -158,17 +169,20 @@ int App::Start() {
     p.haptics->SetPadRumble([this](float strength, int milliseconds) {
         parts_->backend->RumblePad(strength, milliseconds);
     });
-    p.world = std::make_unique<engine::World>(ChooseSeed(options_));
+    const std::uint64_t seed = ChooseSeed(options_);
+    p.world = std::make_unique<engine::World>(seed);
     engine::World& world = *p.world;
+    if (!options_.autoplay.empty()) StartAutoplay(seed, dataFile);
     world.hooks.events = [this] {
         Parts& q = *parts_;
         q.backend->PumpEvents(q.world->input(), q.lifecycle);
+        if (q.autoplay) q.autoplay->BeforeFrame(*q.world);
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     // In the background nothing of the game runs, headless too (a `pause` command).
     p.lifecycle.pause.Subscribe([&world](bool paused) { world.SetAppPaused(paused); });
-    if (options_.control) StartControl();
+    if (options_.control) StartControl(send_);
     RegisterServicesPrefab(world.resources(), p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
@@ -187,6 +201,7 @@ int App::Start() {
 bool App::Done() const {
     const Parts& p = *parts_;
     if (p.lifecycle.quitRequested()) return true;
+    if (p.autoplay && p.autoplay->finished()) return true;
     return options_.frames && static_cast<long long>(p.world->frameCount()) >= *options_.frames;
 }
 
@@ -270,12 +285,26 @@ void App::StartPlatform() {
     });
 }
 
-void App::StartControl() {
+void App::StartAutoplay(std::uint64_t seed, const std::string& dataFile) {
+    // Headless it plays one run and stops; in a window it plays on, as a demo.
+    parts_->autoplay = std::make_unique<autoplay::AutoPlayer>(
+        *autoplay::ParseStrategy(options_.autoplay), seed,
+        std::filesystem::path(dataFile).filename().string(), !options_.headless);
+}
+
+bool App::WriteAutoplayLog() {
     Parts& p = *parts_;
-    p.reader = std::make_unique<LineReader>();
-    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, [](const std::string& line) {
-        std::cout << line << '\n' << std::flush;
-    });
+    if (!p.autoplay || options_.autoplayLog.empty()) return true;
+    std::string error;
+    if (AppendRunLog(options_.autoplayLog, p.autoplay->TakeRecords(true), error)) return true;
+    engine::log::Error("App: " + error);
+    return false;
+}
+
+void App::StartControl(ControlProtocol::Sender send) {
+    Parts& p = *parts_;
+    if (!send) send = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, std::move(send));
     engine::QaHooks& hooks = p.protocol->hooks();
     for (const char* journal : {"sounds", "haptics", "log"}) hooks.DeclareJournal(journal);
     p.audio->SetListener(
@@ -307,12 +336,14 @@ void App::Loop() {
 
 int App::Run() {
     if (const int status = Start(); status != 0) return status;
+    if (parts_->protocol) parts_->reader = std::make_unique<LineReader>();
     if (options_.listNotifications) {
         for (int i = 0; i < kListNotificationsFrames; ++i) RunFrame(false);
         PrintNotificationSchedule(parts_->startup->notifications(), std::cout);
         return 0;
     }
     Loop();
+    if (!WriteAutoplayLog()) return kRuntimeError;
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!TakeScreenshot(options_.screenshot, error)) {
@@ -322,6 +353,30 @@ int App::Run() {
     }
     engine::log::Info("App: quit after " + std::to_string(parts_->world->frameCount()) + " frames");
     return 0;
+}
+
+int App::StartDriven(ControlProtocol::Sender send) {
+    options_.control = true;
+    driven_ = true;
+    send_ = std::move(send);
+    return Start();
+}
+
+long long App::Drive(std::string_view line, long long maxFrames) {
+    Parts& p = *parts_;
+    p.protocol->HandleLine(line);
+    long long ran = 0;
+    for (; ran < maxFrames && p.protocol->stepping() && !Done(); ++ran) RunFrame(false);
+    p.protocol->DropStep();
+    return ran;
+}
+
+void App::Reload(int index) {
+    Parts& p = *parts_;
+    p.protocol->DropStep();
+    p.lifecycle.SetPaused(false);
+    p.world->scenes().LoadScene(index);
+    RunFrame(false);
 }
 
 bool App::TakeScreenshot(const std::string& path, std::string& error) {
@@ -347,6 +402,7 @@ const GameData& App::data() const {
 }
 
 void App::RequestQuit() {
+    if (driven_) return;  // the driver decides when the game ends
     parts_->lifecycle.Quit();
 }
 

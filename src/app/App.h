@@ -1,8 +1,10 @@
 #pragma once
 // The app shell: sets up SDL, the stores, audio and the World, opens the first scene
 // and runs frames until the player (or --frames, or the control protocol) quits.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/ControlProtocol.h"
@@ -39,18 +41,33 @@ class App final : public ControlHost {
     [[nodiscard]] engine::Renderer& renderer();
     [[nodiscard]] const GameData& data() const;
 
+    // Driving the control protocol from code instead of standard input (fuzzing it
+    // in-process): start once, then hand it lines.
+    /// Start() with the control protocol's replies going to `send`. A quit command is then
+    /// ignored.
+    [[nodiscard]] int StartDriven(ControlProtocol::Sender send);
+    /// Handles one control line, then runs the frames a step asks for, at most `maxFrames`
+    /// (the rest of that step is dropped); the frames run. Needs StartDriven.
+    long long Drive(std::string_view line, long long maxFrames);
+    /// Brings the app to the foreground, loads scene `index` and runs the frame that builds it.
+    void Reload(int index);
+
   private:
     struct Parts;
     void StartPlatform();
     void ShowLoadingScreenAtOnce();
     void OnFirstPresent();
-    void StartControl();
+    void StartControl(ControlProtocol::Sender send);
+    void StartAutoplay(std::uint64_t seed, const std::string& dataFile);
+    [[nodiscard]] bool WriteAutoplayLog();
     void Loop();
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;
 
     Options options_;
     std::unique_ptr<Parts> parts_;
+    ControlProtocol::Sender send_;  // where control replies go; standard output by default
+    bool driven_ = false;           // started by StartDriven
 };
 
 }  // namespace app

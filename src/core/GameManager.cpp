@@ -112,11 +112,17 @@ void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+std::optional<float> GameManager::CameraSizeFor(std::int32_t level) {
+    if (level < 0 || level >= kLevelCount) return std::nullopt;
+    return kCameraSizeByLevel[static_cast<std::size_t>(level)];
+}
+
 void GameManager::CameraSwitch(std::int32_t /*Level*/) {
     // Every caller passes the player's level, so the shared record decides.
     const std::int32_t level = playerStats ? playerStats->playerLevel : 0;
-    if (!cameraMain || level < 0 || level >= kLevelCount) return;
-    const float target = kCameraSizeByLevel[static_cast<std::size_t>(level)];
+    const std::optional<float> wanted = CameraSizeFor(level);
+    if (!cameraMain || !wanted) return;
+    const float target = *wanted;
     engine::Camera* camera = cameraMain;
     // One zoom at a time: the newest starts from where the last one got to.
     cameraTween_.Kill();

@@ -15,7 +15,6 @@ constexpr int kMaxYear = 9999;
 constexpr int kMonthsPerYear = 12;
 constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kDaysPerWeek = 7;
 constexpr std::size_t kIsoLength = 19;  // "YYYY-MM-DDTHH:MM:SS"
 constexpr int kTmYearBase = 1900;
@@ -74,6 +73,11 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     const auto second = ReadDigits(text, 17, 2);
     if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
     return FromFields(*year, *month, *day, *hour, *minute, *second);
+}
+
+DateTime DateTime::Latest() {
+    return *FromFields(kMaxYear, kMonthsPerYear, 31, kHoursPerDay - 1, kMinutesPerHour - 1,
+                       kSecondsPerMinute - 1);
 }
 
 DateTime DateTime::LocalNow() {

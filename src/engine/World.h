@@ -165,7 +165,6 @@ class World {
     std::uint64_t foregroundId_ = 0;  // the foreground root's object id; 0: none
     bool appPaused_ = false;
     bool drawThisFrame_ = false;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine

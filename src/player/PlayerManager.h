@@ -76,7 +76,8 @@ class PlayerManager final : public engine::Component {
     void Iframe();
     /// The giant start: ten levels bigger (capped by mode) while stacked EXP runs.
     void StackExpActive();
-    /// The restore after the payout: back to the level the payout reached.
+    /// The restore after the payout: back to the level the payout reached. The restored
+    /// dinosaur is untouchable for a moment, as after a revive.
     void StackExpExpired();
 
   private:
@@ -109,6 +110,7 @@ class PlayerManager final : public engine::Component {
     void FlipPlayer();
     // Giant phase.
     void StackExpMachine();
+    void ProtectRestored();
     void StackExpBuff(engine::Collider2D& other);
     engine::Routine StackExpCalculator();
     /// One pass of the payout; true when the payout stops.

@@ -35,7 +35,7 @@ void PopupManager::RegisterOfferOperations() {
         {"PopupManager.CloseStackPopup", &PopupManager::CloseStackPopup},
     };
     for (const auto& [name, handler] : offers)
-        ops.Register(name, this, [this, handler] { (this->*handler)(); });
+        ops.Register(name, this, [this, h = handler] { (this->*h)(); });
 }
 
 // --- Opening ------------------------------------------------------------------------

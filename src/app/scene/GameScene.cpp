@@ -147,7 +147,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
-    const WorldRefs worldRefs = BuildWorld(w, data.spawner);
+    const WorldRefs worldRefs = BuildWorld(w, data.spawner, stats);
     ConnectSpawner(enemySpawner, worldRefs, data, game, popups, stats);
     GuardHud(w, hudCanvas, *worldRefs.warningSign);
     ConnectRunNavigation(AddFocusNavigator(w), popups);
