@@ -89,6 +89,13 @@ class Builder final : public nlohmann::json_sax<json> {
         return true;
     }
 
+    // A name as JSON writes it without its quotes: no line breaks or other control bytes,
+    // so that the path fits in a one-line message.
+    static std::string Printable(const std::string& name) {
+        const std::string quoted = json(name).dump();
+        return quoted.substr(1, quoted.size() - 2);
+    }
+
     // "a.b[2].c": the member or element each open level is reading.
     std::string Path() const {
         std::string path;
@@ -100,7 +107,7 @@ class Builder final : public nlohmann::json_sax<json> {
                 path += "[" + std::to_string(index) + "]";
             } else if (!open_[i].key.empty() || inner) {
                 if (!path.empty()) path += '.';
-                path += open_[i].key;
+                path += Printable(open_[i].key);
             }
         }
         return path;

@@ -30,6 +30,7 @@ TEST(JsonParser, RefusesWithTheReasonAndThePlace) {
         {R"({"list": [1, 2, {"k": [0, -1e999]}]})", "number overflow", "list[2].k[1]"},
         {R"({"cmd": "step", "frames": 1e400})", "number overflow", "frames"},
         {"{\"cmd\": \"\xff\"}", "UTF-8", "cmd"},
+        {"{\"a\\nb\": {\"c\": x}}", "invalid literal", "a\\nb.c"},
         {R"({"a": 1,})", "syntax error", ""},
         {"", "syntax error", ""},
         {R"({"a": 1} trailing)", "syntax error", ""},
