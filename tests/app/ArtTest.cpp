@@ -1,5 +1,7 @@
 // The game's code-drawn pictures: every name exists at its size and paints something
 // sensible (dinosaurs on their ground line, glows around them, transparent corners).
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The flag pictures: one per language code, each an opaque card with see-through rounded
 // corners, no two alike except the three Chinese ones; and the rank data section's errors.
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "app/art/WheelArt.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
