@@ -148,19 +148,7 @@ void ConnectSpawner(world::EnemySpawner& spawner, const WorldRefs& refs, const G
     spawner.gameManager = &game;
     spawner.enemyPrefabs = MakeEnemyPrefabs(spawner.world().resources(), data);
     spawner.listSpawnPoint = refs.spawnPoints;
-    const SpawnerData& s = data.spawner;
-    float* const repeats[] = {&spawner.DownTo_5_7_Repeat, &spawner.DownTo_3_4_Repeat,
-                              &spawner.DownTo_1_2_Repeat, &spawner.SameLevelRepeat,
-                              &spawner.UpTo_1_2_Repeat,   &spawner.UpTo_3_4_Repeat,
-                              &spawner.UpTo_5_7_Repeat};
-    float* const rates[] = {&spawner.DownTo_5_7_Rate, &spawner.DownTo_3_4_Rate,
-                            &spawner.DownTo_1_2_Rate, &spawner.sameLevelRate,
-                            &spawner.UpTo_1_2_Rate,   &spawner.UpTo_3_4_Rate,
-                            &spawner.UpTo_5_7_Rate};
-    for (std::size_t i = 0; i < s.repeat.size(); ++i) {
-        *repeats[i] = s.repeat[i];
-        *rates[i] = s.rate[i];
-    }
+    spawner.table = data.spawner.table;
 }
 
 }  // namespace app

@@ -115,9 +115,9 @@ TEST_F(WorldBuilderTest, TheSpawnerGetsEveryKindPointAndBand) {
     EXPECT_EQ(spawner.enemyPrefabs.size(), 19u);
     EXPECT_EQ(spawner.listSpawnPoint, refs.spawnPoints);
     EXPECT_EQ(spawner.PopupWarning, refs.warningSign);
-    EXPECT_FLOAT_EQ(spawner.DownTo_5_7_Repeat, data.spawner.repeat[0]);
-    EXPECT_FLOAT_EQ(spawner.UpTo_5_7_Rate, data.spawner.rate[6]);
-    EXPECT_FLOAT_EQ(spawner.sameLevelRate, data.spawner.rate[3]);
+    EXPECT_EQ(spawner.BandNames().size(), data.spawner.table.bands.size());
+    EXPECT_EQ(spawner.table.burst.size(), data.spawner.table.burst.size());
+    EXPECT_EQ(spawner.EventNames().front(), data.spawner.table.events.front().name);
 }
 
 }  // namespace
