@@ -187,6 +187,12 @@ RankBoardRefs BuildRankBoard(World& world, GameObject& parent, core::PlayerStats
     rank.deviceLanguage = deviceLanguage;
     rank.unknownFlag = UnknownFlagName();
     rank.playerStartScale = data.playerStartScale;
+    rank.startRankMin = data.startRankMin;
+    rank.startRankMax = data.startRankMax;
+    rank.climbMin = data.climbMin;
+    rank.climbMax = data.climbMax;
+    rank.scrollSeconds = data.scrollSeconds;
+    rank.rivalNames = data.rivalNames;
     rank.viewport = &viewport;
     return {&board, &rank, &player, &viewport};
 }
