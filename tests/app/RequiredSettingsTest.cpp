@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Missing{"PopupControllerPanels",
                               [](engine::GameObject& o, core::PlayerStatsSO& stats) {
                                   auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
                                   run.playerStats = &stats;
                                   auto& spawn = o.AddComponent<player::PlayerSpawn>();
                                   spawn.playerStats = &stats;
@@ -83,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Missing{"TimerBarImage",
                               [](engine::GameObject& o, core::PlayerStatsSO& stats) {
                                   auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
                                   run.playerStats = &stats;
                                   o.AddComponent<world::BoostTimeBar>().gameManager = &run;
                               },

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/BomBoostText.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/TextLevel.h"
@@ -30,6 +32,7 @@ class HudLabelsTest : public ::testing::Test {
     void SetUp() override {
         // Never activated: only its mode is read.
         manager = &world.CreateObject("GameManager", nullptr, false).AddComponent<GameManager>();
+        app::TuneRunController(*manager, app::test::ShippedData());
     }
     template <class Label>
     Label& MakeLabel() {
@@ -109,6 +112,7 @@ TEST(HudCountersTest, ScoreAndBombCountFollowTheRun) {
     engine::GameObject& o = world.CreateObject("GameManager", nullptr, false);
     o.AddComponent<PopupState>();
     auto& manager = o.AddComponent<GameManager>();
+    app::TuneRunController(manager, app::test::ShippedData());
     manager.playerStats = &stats;
     o.SetActive(true);
 

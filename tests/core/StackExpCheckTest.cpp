@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/PopupState.h"
 #include "core/StackExpCheck.h"
 #include "engine/GameObject.h"
@@ -25,6 +27,7 @@ TEST(StackExpCheckTest, HidesPastLevelFifteenInHardAndElevenInNormal) {
         engine::GameObject& o = world.CreateObject("GameManager", nullptr, false);
         o.AddComponent<PopupState>();
         auto& manager = o.AddComponent<GameManager>();
+        app::TuneRunController(manager, app::test::ShippedData());
         manager.playerStats = &stats;
         o.SetActive(true);
         engine::GameObject& button = world.CreateObject("StackExpButton");

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -22,6 +24,7 @@ TEST(BreakthroughPreviewTest, ShowsTheDinosaurThreeLevelsUpWithinTheMode) {
     engine::World world;
     core::PlayerStatsSO stats;
     auto& gm = world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+    app::TuneRunController(gm, app::test::ShippedData());
     engine::GameObject& popup = world.CreateObject("Popup1", nullptr, false);
     auto& from = world.CreateObject("From", &popup).AddComponent<engine::Image>();
     auto& to = world.CreateObject("To", &popup).AddComponent<engine::Image>();

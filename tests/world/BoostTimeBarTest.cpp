@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -34,6 +36,7 @@ class BoostTimeBarTest : public ::testing::TestWithParam<Bar> {
   protected:
     void SetUp() override {
         gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+        app::TuneRunController(*gm, app::test::ShippedData());
         bar = &world.CreateObject("TimerBar", nullptr, false);
         fill = &bar->AddComponent<engine::Image>();
         fill->type = engine::ImageType::Filled;

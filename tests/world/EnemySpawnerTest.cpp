@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -58,6 +59,7 @@ class SpawnerRun : public ::testing::Test {
         // The flags' owners only hold fields here; they stay inactive.
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         popups = &run.AddComponent<core::PopupState>();
         engine::GameObject& o = world.CreateObject("EnemySpawner", nullptr, false);
         spawner = &o.AddComponent<EnemySpawner>();

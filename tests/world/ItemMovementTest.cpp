@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,7 @@ class ItemMovementTest : public ::testing::Test {
         // The run's flags only: the controllers' own callbacks are tested with them.
         engine::GameObject& host = world.CreateObject("Controllers", nullptr, false);
         gm = &host.AddComponent<core::GameManager>();
+        app::TuneRunController(*gm, app::test::ShippedData());
         popup = &host.AddComponent<core::PopupState>();
         core::GameManager::Instance = gm;
         core::PopupState::Instance = popup;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "app/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -56,6 +58,7 @@ TEST_F(PopupDisplaysTest, TheDeadPopupShowsTheCurrentLevel) {
 
 TEST_F(PopupDisplaysTest, TheBreakthroughShowsThreeLevelsUpWithinTheMode) {
     auto& gm = world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+    app::TuneRunController(gm, app::test::ShippedData());
     core::GameManager::Instance = &gm;
     engine::GameObject& panel = Panel("Breakthrough");
     auto& display = panel.AddComponent<BreakthroughDinoSpawn>();

@@ -1,10 +1,12 @@
 #include "app/scene/RunTuning.h"
 
 #include "app/GameData.h"
+#include "app/RankData.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "player/PlayerManager.h"
 #include "player/ScreenBorder.h"
+#include "ui/Rank.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ void TuneRunController(core::GameManager& game, const GameData& data) {
     game.bomCount = b.startBombs;
     game.doubleExpSeconds = b.doubleExpSeconds;
     game.giantSeconds = b.giantSeconds;
+    game.BoostDoubleEXPTime = b.doubleExpSeconds;
+    game.StackExpTime = b.giantSeconds;
     game.giantOverrunSeconds = b.giantOverrunSeconds;
     game.bombLockSeconds = b.bombLockSeconds;
     game.waitBomDeactive = b.bombAreaSeconds;
@@ -33,6 +37,20 @@ void TunePlayer(player::PlayerManager& player, const GameData& data) {
 
 void TuneBorder(player::ScreenBorder& border, const GameData& data) {
     border.bottomMarginByLevel = data.arena.bottomMarginByLevel;
+}
+
+void TuneRankBoard(ui::Rank& rank, const RankBoardData& data) {
+    rank.numberOfItemAbove = data.numberOfItemAbove;
+    rank.numberOfItemBelow = data.numberOfItemBelow;
+    rank.itemOffset = data.itemOffset;
+    rank.ease = data.ease;
+    rank.playerStartScale = data.playerStartScale;
+    rank.startRankMin = data.startRankMin;
+    rank.startRankMax = data.startRankMax;
+    rank.climbMin = data.climbMin;
+    rank.climbMax = data.climbMax;
+    rank.scrollSeconds = data.scrollSeconds;
+    rank.rivalNames = data.rivalNames;
 }
 
 }  // namespace app

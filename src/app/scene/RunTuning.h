@@ -9,10 +9,14 @@ namespace player {
 class PlayerManager;
 class ScreenBorder;
 }  // namespace player
+namespace ui {
+class Rank;
+}
 
 namespace app {
 
 struct GameData;
+struct RankBoardData;
 
 /// The boosts' lengths and ad pacing, the bomb's start stock and the zoom by level.
 void TuneRunController(core::GameManager& game, const GameData& data);
@@ -22,5 +26,7 @@ void TunePopups(core::PopupState& popups, const GameData& data);
 void TunePlayer(player::PlayerManager& player, const GameData& data);
 /// The bottom margin by level.
 void TuneBorder(player::ScreenBorder& border, const GameData& data);
+/// The board's rows, start ranks, climb and rival names.
+void TuneRankBoard(ui::Rank& rank, const RankBoardData& data);
 
 }  // namespace app
