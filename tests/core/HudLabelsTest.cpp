@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/BomBoostText.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/BomBoostText.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/TextLevel.h"

@@ -1,9 +1,9 @@
 // The stacked-EXP control goes away for good near the top level of the chosen mode.
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/StackExpCheck.h"
 #include "engine/GameObject.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/GameManager.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

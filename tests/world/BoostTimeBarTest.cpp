@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/GameManager.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/GameManager.h"
 #include "app/ShippedData.h"
 #include "app/scene/RunTuning.h"
+#include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/Records.h"
 #include "core/Threat.h"
