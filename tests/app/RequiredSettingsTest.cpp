@@ -55,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   o.AddComponent<core::GameManager>();
                               },
                               "run controller needs the shared player record"},
+                      Missing{"RunControllerTuning",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  o.AddComponent<core::GameManager>().playerStats = &stats;
+                              },
+                              "run controller needs its boost lengths and camera sizes"},
+                      Missing{"SpawnDirectorTable",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
+                                  run.playerStats = &stats;
+                                  auto& popups = o.AddComponent<core::PopupState>();
+                                  auto& director = o.AddComponent<world::EnemySpawner>();
+                                  director.popupManager = &popups;
+                                  director.gameManager = &run;
+                                  director.playerStats = &stats;
+                                  director.enemyPrefabs.resize(core::kLevelCount);
+                              },
+                              "spawn director needs its bands and event waves"},
                       Missing{"PopupControllerPanels",
                               [](engine::GameObject& o, core::PlayerStatsSO& stats) {
                                   auto& run = o.AddComponent<core::GameManager>();
