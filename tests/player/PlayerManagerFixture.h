@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/GetPlayerStats.h"
@@ -87,7 +89,9 @@ class PlayerRun : public ::testing::Test {
                                     o.AddComponent<engine::Rigidbody2D>();
                                     o.AddComponent<engine::BoxCollider2D>();
                                     o.AddComponent<core::GetPlayerStats>(&stats);
-                                    o.AddComponent<PlayerManager>().playerStats = &stats;
+                                    auto& manager = o.AddComponent<PlayerManager>();
+                                    manager.playerStats = &stats;
+                                    app::TunePlayer(manager, app::test::ShippedData());
                                     o.AddComponent<PlayerController>();
                                     o.AddComponent<platform::TouchDrag>().dragEnabled = false;
                                     auto& dino = world.CreateObject("Dino", &o, false);
@@ -105,6 +109,7 @@ class PlayerRun : public ::testing::Test {
     void BuildRun() {
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         gameManager = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*gameManager, app::test::ShippedData());
         gameManager->playerStats = &stats;
         popup = &run.AddComponent<core::PopupState>();
         core::PopupState::Instance = popup;

@@ -37,7 +37,7 @@ using Interstitial = RecordingAds::Interstitial;
 
 constexpr float kStep = 1.f / 16.f;  // exact in binary, so clocks add up without drift
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kIdleSeconds = core::PopupState::timeDefault;
+const float kIdleSeconds = app::test::ShippedData().idleSeconds;
 
 class PopupManagerTest : public ::testing::Test {
   public:

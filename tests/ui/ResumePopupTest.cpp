@@ -81,7 +81,7 @@ TEST_F(ResumePopupTest, CountsDownInRealTimeThenHandsTheGameBack) {
     RunRealSeconds(0.2f);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(popups->isPopupShow);
-    EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+    EXPECT_EQ(popups->time, popups->timeDefault);
     EXPECT_EQ(world.timeScale(), 1.f);
     EXPECT_EQ(Ticks(), 4);
 }

@@ -186,7 +186,7 @@ TEST_F(RunFlowTest, ConfirmingTheRewardStartsPlayAtTheLevelWon) {
         EXPECT_EQ(Shown(), std::vector<Popup>{Popup::Tutorial});
         EXPECT_TRUE(gm->isPlaying);
         EXPECT_FALSE(popups->isPopupShow);
-        EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+        EXPECT_EQ(popups->time, popups->timeDefault);
     }
 }
 

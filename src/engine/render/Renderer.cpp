@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/render/Art.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ namespace engine {
 namespace {
 constexpr float kChannelMax = 255.f;
 constexpr Uint8 kOpaque = 255;
-constexpr float kScreenWidth = 1080.f;  // reference pixels
-constexpr float kScreenHeight = 1920.f;
+constexpr float kScreenWidth = kUiReferenceWidth;
+constexpr float kScreenHeight = kUiReferenceHeight;
 constexpr std::uint64_t kVariantKeepFrames = 120;  // drawn frames a variant waits unused
 constexpr int kScratchSide = 1024;  // pixels; an animated picture larger than this is left to SDL
 
