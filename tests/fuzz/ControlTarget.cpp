@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
+#include "app/shell/App.h"
 #include "engine/JsonParser.h"
 #include "engine/World.h"
 #include "fuzz/FuzzTargets.h"
