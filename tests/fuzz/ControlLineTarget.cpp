@@ -3,7 +3,7 @@
 // which never run here), and every line that reads as JSON reads back the same once written.
 #include <string>
 
-#include "app/ControlProtocol.h"
+#include "app/qa/ControlProtocol.h"
 #include "engine/JsonParser.h"
 #include "engine/World.h"
 #include "fuzz/FuzzTargets.h"
