@@ -23,14 +23,14 @@ namespace fuzz {
 namespace {
 constexpr long long kFramesPerInput = 2;  // a step asks for more: the rest is dropped
 constexpr long long kReplayFramesPerStep = 60;
-constexpr int kLinesPerInput = 6;
+constexpr int kLinesPerInput = 4;
 constexpr int kScenes = 3;  // loading, menu, game
 constexpr int kGameScene = 2;
 constexpr std::uint8_t kReload = 0xF0;
-constexpr int kReloadEvery = 500;
+constexpr int kReloadEvery = 2000;
 constexpr int kFramesEvery = 16;
 constexpr int kStateEvery = 256;
-constexpr std::size_t kGrownWorld = 3;  // times the objects of a freshly loaded game
+constexpr std::size_t kGrownWorld = 4;  // times the objects of a freshly loaded game
 
 struct Game {
     std::unique_ptr<app::App> app;
