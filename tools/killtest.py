@@ -152,11 +152,11 @@ class Folder:
                 raise Broken("%s: the count of starts went from %d to %d" %
                              (after, self.starts, starts))
             self.starts = starts
-            for key in SETTINGS.values():
-                if key[0] in value:
-                    self.settings.add(key[0])
-                elif key[0] in self.settings:
-                    raise Broken("%s: the setting %s is lost" % (after, key[0]))
+            for key, _ in SETTINGS.values():
+                if key in value:
+                    self.settings.add(key)
+                elif key in self.settings:
+                    raise Broken("%s: the setting %s is lost" % (after, key))
 
     def not_lower(self, after, what, old, new):
         if old is not None and (new is None or new < old):
