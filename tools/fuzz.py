@@ -16,8 +16,9 @@ import sys
 import threading
 import time
 
-# Bytes of input the fuzzer tries at most; the data file needs room for the whole file.
-MAX_LEN = {"gamedata": 65536, "control": 4096, "controlline": 1024}
+# Bytes of input the fuzzer tries at most; the data file needs room for the whole file, and a
+# control input is read four lines at most.
+MAX_LEN = {"gamedata": 65536, "control": 1024, "controlline": 1024}
 DEFAULT_MAX_LEN = 16384
 # Per-input leak checks scan the whole heap; the game started by the control target keeps a
 # large one, which would slow it a hundredfold.
