@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -121,7 +120,6 @@ App::~App() {
     if (parts_->sdlReady) {
         engine::Fonts::Shutdown();
         TTF_Quit();
-        IMG_Quit();
         SDL_Quit();
     }
 }
@@ -160,7 +158,6 @@ int App::Start() {
     }
     if (TTF_Init() != 0)
         engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
     p.backend =
         options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
     if (!p.backend) return kRuntimeError;

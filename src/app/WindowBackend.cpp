@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "platform/AudioManager.h"
+#include "platform/AudioManager.h"
 #include "platform/FrameRate.h"
 
 namespace app {
@@ -51,9 +52,6 @@ class WindowBackend final : public Backend {
         window_ = SDL_CreateWindow("Chomp Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                    h, flags);
         if (!window_) return Fail("cannot open the window");
-        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
-            SDL_SetWindowIcon(window_, icon.get());
-        StartPads();
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
@@ -94,6 +92,9 @@ class WindowBackend final : public Backend {
     }
 
     void Present() override {
+        // What the first frame can do without waits for the second: painting the icon alone
+        // takes longer than a bare SDL window's first frame.
+        if (presents_++ == 1) FinishStartUp();
         SDL_RenderPresent(renderer_);
         FollowFrameRateRequest();
         if (hasVsync_) return;
@@ -113,6 +114,12 @@ class WindowBackend final : public Backend {
     }
 
   private:
+    void FinishStartUp() {
+        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
+            SDL_SetWindowIcon(window_, icon.get());
+        StartPads();
+    }
+
     void StartPads() {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             engine::log::Info(std::string("Window: no gamepad support (") + SDL_GetError() + ")");
@@ -198,13 +205,7 @@ class WindowBackend final : public Backend {
 
     static void SetBackground(bool background, engine::AppLifecycle& lifecycle) {
         if (background == lifecycle.paused()) return;
-        if (background) {
-            Mix_Pause(-1);
-            Mix_PauseMusic();
-        } else {
-            Mix_Resume(-1);
-            Mix_ResumeMusic();
-        }
+        if (auto* audio = platform::AudioManager::Instance()) audio->SetPaused(background);
         lifecycle.SetPaused(background);
     }
 
@@ -314,6 +315,7 @@ class WindowBackend final : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     Uint64 last_ = 0;
     bool first_ = true;
+    int presents_ = 0;
     bool hasVsync_ = false;
     bool vsyncFixed_ = false;
     bool mouseDown_ = false;

@@ -159,6 +159,10 @@ void AudioManager::SetListener(std::function<void(std::string_view)> listener) {
     listener_ = std::move(listener);
 }
 
+void AudioManager::SetPaused(bool paused) {
+    if (device_) device_->SetPaused(paused);
+}
+
 bool AudioManager::HasDevice() const {
     return device_ && device_->IsOpen();
 }

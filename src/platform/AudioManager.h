@@ -93,6 +93,8 @@ class AudioManager {
 
     /// Told the name of every cue started ("Bite_dino", "BGM", "MusicClip2"), muted or not.
     void SetListener(std::function<void(std::string_view cueName)> listener);
+    /// Holds every cue where it is while the app is in the background, and lets it go on.
+    void SetPaused(bool paused);
     /// True when a real (or dummy) audio device is playing the cues.
     [[nodiscard]] bool HasDevice() const;
 

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Art.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -442,8 +441,8 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {
     const SDL_Rect area{0, 0, shot->w, shot->h};
     SDL_SetSurfaceBlendMode(full.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(full.get(), &area, shot.get(), nullptr);
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        log::Error("Render: screenshot '" + pngPath + "' could not be written: " + IMG_GetError());
+    if (const std::string problem = SavePng(*shot, pngPath); !problem.empty()) {
+        log::Error("Render: screenshot '" + pngPath + "' could not be written: " + problem);
         return false;
     }
     return true;
