@@ -16,7 +16,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "platform/AudioManager.h"
-#include "platform/AudioManager.h"
 #include "platform/FrameRate.h"
 
 namespace app {
