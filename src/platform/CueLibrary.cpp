@@ -354,13 +354,18 @@ void CueLibrary::Make(std::size_t slot) const {
     if (slot < kFirstMusic) {
         made = MakeSound(static_cast<Sound>(slot));
     } else if (slot < kFirstClip) {
+        // One long piece at a time: each needs its float mix and its notes while it is made,
+        // and two side by side would be the game's largest use of memory.
+        const std::lock_guard composing(composing_);
         made = slot - kFirstMusic == static_cast<std::size_t>(Music::BGM) ? music::ComposeBgm(kRate)
                                                                           : music::ComposeLobby(kRate);
     } else {
         made = music::ComposeClip(slot - kFirstClip, kRate);
     }
+    synth::Pcm16 compact = synth::ToPcm16(made);
+    made = synth::Buffer();  // the float samples go before the next cue is made
     const std::lock_guard lock(mutex_);
-    slots_[slot].buffer = std::move(made);
+    slots_[slot].buffer = std::move(compact);
     slots_[slot].state = State::Ready;
     made_.notify_all();
 }
@@ -382,7 +387,7 @@ bool CueLibrary::MakeNext() const {
     return true;
 }
 
-const synth::Buffer& CueLibrary::Get(std::size_t slot) const {
+const synth::Pcm16& CueLibrary::Get(std::size_t slot) const {
     std::unique_lock lock(mutex_);
     Slot& s = slots_[slot];
     if (s.state == State::Waiting) {
@@ -406,11 +411,11 @@ bool CueLibrary::AllReady() const {
                        [](const Slot& s) { return s.state == State::Ready; });
 }
 
-const synth::Buffer& CueLibrary::sound(Sound cue) const {
+const synth::Pcm16& CueLibrary::sound(Sound cue) const {
     return Get(static_cast<std::size_t>(cue));
 }
 
-const synth::Buffer& CueLibrary::music(Music cue) const {
+const synth::Pcm16& CueLibrary::music(Music cue) const {
     return Get(kFirstMusic + static_cast<std::size_t>(cue));
 }
 
@@ -418,7 +423,7 @@ bool CueLibrary::IsReady(Music cue) const {
     return Ready(kFirstMusic + static_cast<std::size_t>(cue));
 }
 
-const synth::Buffer& CueLibrary::clip(std::size_t index) const {
+const synth::Pcm16& CueLibrary::clip(std::size_t index) const {
     return Get(kFirstClip + index % kClipCount);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every sound and music cue of the game, synthesized into mono PCM from the recipes in
-// CueLibrary.cpp (after the sound table of the art direction). A cue is made when it is
+// CueLibrary.cpp (after the sound table of the art direction) and kept in 16 bits: the
+// loops are over a minute long, and half the memory of float samples. A cue is made when it is
 // first asked for, or ahead of time by worker threads behind the loading screen; a build
 // without threads makes them one at a time on its own thread (MakeNext) or on first use.
 #include <array>
@@ -19,7 +20,7 @@ namespace platform {
 
 class CueLibrary {
   public:
-    static constexpr int kSampleRate = 44100;  // Hz, mono float samples in [-1, 1]
+    static constexpr int kSampleRate = 44100;  // Hz, mono
     /// Peak level every cue is normalized to (dBFS)...
     static constexpr float kPeakDb = -3.f;
     /// ...except the siren: a steady tone at that peak would be far louder than the rest.
@@ -43,14 +44,17 @@ class CueLibrary {
     [[nodiscard]] bool AllReady() const;
 
     /// One-shot sounds: start and end at silence.
-    [[nodiscard]] const synth::Buffer& sound(Sound cue) const;
+    [[nodiscard]] const synth::Pcm16& sound(Sound cue) const;
     /// Seamless loops.
-    [[nodiscard]] const synth::Buffer& music(Music cue) const;
+    [[nodiscard]] const synth::Pcm16& music(Music cue) const;
     [[nodiscard]] bool IsReady(Music cue) const;
     /// Seamless playlist clips, `index` < kClipCount.
-    [[nodiscard]] const synth::Buffer& clip(std::size_t index) const;
+    [[nodiscard]] const synth::Pcm16& clip(std::size_t index) const;
     [[nodiscard]] bool IsClipReady(std::size_t index) const;
 
+    [[nodiscard]] static double Seconds(const synth::Pcm16& buffer) {
+        return static_cast<double>(buffer.size()) / kSampleRate;
+    }
     [[nodiscard]] static double Seconds(const synth::Buffer& buffer) {
         return static_cast<double>(buffer.size()) / kSampleRate;
     }
@@ -60,15 +64,16 @@ class CueLibrary {
     enum class State { Waiting, Making, Ready };
     struct Slot {
         State state = State::Waiting;
-        synth::Buffer buffer;
+        synth::Pcm16 buffer;
     };
     CueLibrary() = default;
     /// The cue's samples, made here when nobody has started it, or waited for.
-    const synth::Buffer& Get(std::size_t slot) const;
+    const synth::Pcm16& Get(std::size_t slot) const;
     [[nodiscard]] bool Ready(std::size_t slot) const;
     void Make(std::size_t slot) const;
 
     mutable std::mutex mutex_;
+    mutable std::mutex composing_;  // held while a music piece is made
     mutable std::condition_variable made_;
     mutable std::array<Slot, kCueCount> slots_;  // sounds, then music, then clips
     std::atomic<bool> stopping_{false};

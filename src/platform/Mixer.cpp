@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace {
+constexpr float kFullScale = 32767.f;
+}  // namespace
+
 Mixer::Mixer(int sampleRate, int reserved, float gain)
     : sampleRate_(sampleRate), reserved_(std::clamp(reserved, 0, kChannelCount)), gain_(gain) {}
 
@@ -11,7 +15,7 @@ bool Mixer::Valid(int channel) const {
     return channel >= 0 && channel < kChannelCount;
 }
 
-int Mixer::Play(int channel, std::span<const float> samples, int tag, bool loop) {
+int Mixer::Play(int channel, std::span<const std::int16_t> samples, int tag, bool loop) {
     if (samples.empty()) return -1;
     if (channel == kAnyFreeChannel) {
         const auto begin = voices_.begin() + reserved_;
@@ -65,13 +69,13 @@ int Mixer::Tag(int channel) const {
 
 bool Mixer::Add(Voice& voice, float* out, std::size_t frames, int outChannels) const {
     const auto width = static_cast<std::size_t>(outChannels);
-    const float level = gain_ * voice.volume;
+    const float level = gain_ * voice.volume / kFullScale;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         if (voice.position >= voice.samples.size()) {
             if (!voice.loop) return false;
             voice.position = 0;
         }
-        float sample = voice.samples[voice.position++] * level;
+        float sample = static_cast<float>(voice.samples[voice.position++]) * level;
         if (voice.fading) {
             voice.fadeGain -= voice.fadeStep;
             if (voice.fadeGain <= 0.f) return false;

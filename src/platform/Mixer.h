@@ -1,10 +1,11 @@
 #pragma once
-// Sums the cues playing on a fixed set of channels into the output buffer: mono float cues,
+// Sums the cues playing on a fixed set of channels into the float output: mono 16-bit cues,
 // played centred, each channel with its own volume, an optional loop and a short fade-out.
 // Knows nothing of the audio device; the device calls Mix() from its audio thread and
 // guards every other call with its lock.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace platform {
@@ -22,7 +23,7 @@ class Mixer {
     /// Starts `samples` (which must stay valid while they play) on the channel, replacing
     /// what played there; `channel` kAnyFreeChannel takes the first free unreserved one.
     /// `tag` names the cue for Tag(). Returns the channel, or -1 when none is free.
-    int Play(int channel, std::span<const float> samples, int tag, bool loop);
+    int Play(int channel, std::span<const std::int16_t> samples, int tag, bool loop);
     void Halt(int channel);
     /// Every channel.
     void HaltAll();
@@ -42,7 +43,7 @@ class Mixer {
 
   private:
     struct Voice {
-        std::span<const float> samples;
+        std::span<const std::int16_t> samples;
         std::size_t position = 0;
         int tag = kNoTag;
         bool loop = false;

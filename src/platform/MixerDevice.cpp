@@ -32,7 +32,7 @@ int SoundTag(Sound cue) {
     return static_cast<int>(cue);
 }
 
-std::span<const float> Samples(const synth::Buffer& buffer) {
+std::span<const std::int16_t> Samples(const synth::Pcm16& buffer) {
     return {buffer.data(), buffer.size()};
 }
 
@@ -102,7 +102,7 @@ void MixerDevice::Fill(void* device, unsigned char* stream, int bytes) {
 void MixerDevice::PlaySound(Sound cue) {
     if (!IsOpen()) return;
     // Made (or waited for) before the lock: the audio thread never waits on synthesis.
-    const std::span<const float> samples = Samples(library_->sound(cue));
+    const std::span<const std::int16_t> samples = Samples(library_->sound(cue));
     const Lock lock(device_);
     ForgetFinished(cue);
     auto& playing = soundChannels_[static_cast<std::size_t>(cue)];
@@ -142,7 +142,7 @@ void MixerDevice::ForgetFinished(Sound cue) {
 
 void MixerDevice::PlayMusic(Music cue) {
     if (!IsOpen()) return;
-    const std::span<const float> samples = Samples(library_->music(cue));
+    const std::span<const std::int16_t> samples = Samples(library_->music(cue));
     const Lock lock(device_);
     mixer_->Play(kMusicChannel, samples, kMusicTagBase + static_cast<int>(cue), true);
 }
@@ -155,7 +155,7 @@ void MixerDevice::StopMusic() {
 
 void MixerDevice::PlayClip(std::size_t index) {
     if (!IsOpen() || index >= kClipCount) return;
-    const std::span<const float> samples = Samples(library_->clip(index));
+    const std::span<const std::int16_t> samples = Samples(library_->clip(index));
     const Lock lock(device_);
     mixer_->Play(kClipChannel, samples, kClipTagBase + static_cast<int>(index), false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The audio device side of the audio manager: opens SDL's audio device in float stereo and
 // mixes the synthesized cues on its channels (Mixer), straight from the cue library's
-// samples, with the limiter on the sum. When the device cannot open, every call is
+// 16-bit samples, with the limiter on the sum. When the device cannot open, every call is
 // accepted and does nothing.
 #include <array>
 #include <cstdint>
