@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +29,7 @@ constexpr std::int64_t kMousePointer = 0;
 constexpr std::int64_t kFirstFingerId = 1000;  // apart from the mouse and the QA pointer
 constexpr int kWindowIconPx = 256;
 constexpr float kRumbleFull = 0xffff;
+constexpr int kOwnMappingBytes = 128 * 1024;  // the allocator's own default, kept fixed
 
 struct PadCloser {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
@@ -345,6 +347,9 @@ std::string DisplayProblem(const char* sdlError) {
 }
 
 std::unique_ptr<Backend> MakeWindowBackend(const Options& options, const DisplayData& display) {
+    // Big blocks (pictures being painted, cues being made, surfaces let go once a texture
+    // holds the picture) go back to the system when freed instead of staying resident.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     auto backend = std::make_unique<WindowBackend>(options, display);
     if (!backend->Init()) return nullptr;
     return backend;
