@@ -261,9 +261,10 @@ void App::StartPlatform() {
     p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     // Headless runs have no audio device: cues are then made only for the lengths of the
-    // sounds that play, never the music.
+    // sounds that play, never the music. A window keeps the cues it made for later starts.
     p.audio = std::make_unique<platform::AudioManager>(
-        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
+        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr},
+        options_.headless ? std::filesystem::path() : std::filesystem::path(p.dataDir) / "cues");
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     // Headless runs (tests, QA) ask for pages as a player would but start no browser.
     if (options_.headless)

@@ -8,12 +8,15 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/AudioCues.h"
+#include "platform/CueCache.h"
 #include "platform/Synth.h"
 
 namespace platform {
@@ -26,8 +29,9 @@ class CueLibrary {
     /// ...except the siren: a steady tone at that peak would be far louder than the rest.
     static constexpr float kSustainedPeakDb = -8.f;
 
-    /// Nothing made yet. Every accessor is safe from any thread.
-    [[nodiscard]] static std::shared_ptr<CueLibrary> Lazy();
+    /// Nothing made yet. Every accessor is safe from any thread. With a `cacheFolder`, each
+    /// cue is read from its file there when it can be, and written there once made.
+    [[nodiscard]] static std::shared_ptr<CueLibrary> Lazy(std::filesystem::path cacheFolder = {});
     /// Synthesizes everything now (on several threads where there are any; well under half
     /// a second in Release). May be shared by several audio managers.
     [[nodiscard]] static std::shared_ptr<const CueLibrary> Synthesize();
@@ -48,6 +52,12 @@ class CueLibrary {
     /// Seamless loops.
     [[nodiscard]] const synth::Pcm16& music(Music cue) const;
     [[nodiscard]] bool IsReady(Music cue) const;
+    /// True when the piece is read from the cache when asked for: quick, it need not be
+    /// made ahead, and it may be let go while it does not play.
+    [[nodiscard]] bool IsCached(Music cue) const;
+    /// Frees a cached piece's samples until it is asked for again. Only while nothing plays
+    /// it: the samples of a piece may not be in use anywhere.
+    void Release(Music cue) const;
     /// Seamless playlist clips, `index` < kClipCount.
     [[nodiscard]] const synth::Pcm16& clip(std::size_t index) const;
     [[nodiscard]] bool IsClipReady(std::size_t index) const;
@@ -64,9 +74,12 @@ class CueLibrary {
     enum class State { Waiting, Making, Ready };
     struct Slot {
         State state = State::Waiting;
+        bool cached = false;  // a music piece the cache holds: read when asked for
         synth::Pcm16 buffer;
     };
-    CueLibrary() = default;
+    explicit CueLibrary(std::filesystem::path cacheFolder);
+    /// The cue's samples, from its file or synthesized (and then written to the cache).
+    [[nodiscard]] synth::Pcm16 Produce(std::size_t slot) const;
     /// The cue's samples, made here when nobody has started it, or waited for.
     const synth::Pcm16& Get(std::size_t slot) const;
     [[nodiscard]] bool Ready(std::size_t slot) const;
@@ -76,6 +89,7 @@ class CueLibrary {
     mutable std::mutex composing_;  // held while a music piece is made
     mutable std::condition_variable made_;
     mutable std::array<Slot, kCueCount> slots_;  // sounds, then music, then clips
+    std::optional<CueCache> cache_;
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> workers_;
 };

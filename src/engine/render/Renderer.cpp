@@ -16,12 +16,12 @@ constexpr float kChannelMax = 255.f;
 constexpr Uint8 kOpaque = 255;
 constexpr float kScreenWidth = 1080.f;  // reference pixels
 constexpr float kScreenHeight = 1920.f;
-constexpr std::uint64_t kVariantKeepFrames = 120;  // drawn frames a variant waits unused
-constexpr int kScratchSide = 1024;  // pixels; an animated picture larger than this is left to SDL
+constexpr std::uint64_t kVariantKeepFrames = 60;  // drawn frames a variant waits unused
+constexpr int kScratchSide = 768;   // pixels; an animated picture larger than this is left to SDL
 // A large picture not drawn for this many frames (a popup's panel once the popup is gone)
 // gives its texture back; it is painted again should it be drawn again.
-constexpr std::uint64_t kIdleFrames = 600;
-constexpr std::uint64_t kIdleCheckFrames = 60;
+constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kIdleCheckFrames = 30;
 constexpr long kIdleBytes = 1L << 20;
 
 long TextureBytes(SDL_Texture* texture) {
