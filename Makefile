@@ -11,7 +11,7 @@ RUN_ARGS ?=
 CMAKE_OPTS ?= -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 
 DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev \
+  libsdl2-dev libsdl2-ttf-dev libbox2d-dev \
   nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream

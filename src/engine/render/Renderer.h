@@ -110,6 +110,7 @@ class Renderer {
         TexturePtr colour;
         TexturePtr grey;
         std::uint64_t version = 0;
+        std::uint64_t usedFrame = 0;  // the latest frame that asked for it
     };
     /// A texture at another size or mirrored, made from its origin's surface.
     struct Variant {
@@ -137,6 +138,7 @@ class Renderer {
         SurfacePtr surface;
         int x = 0, y = 0, rowHeight = 0;
     };
+    void WarmUpQueue();
     [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
     [[nodiscard]] TexturePtr MakeTracked(SDL_Surface& surface, bool scanOpacity);
     /// Software only: a texture that is its own origin (its pixels stay readable), so the
@@ -147,14 +149,19 @@ class Renderer {
     [[nodiscard]] SDL_Texture* VariantOf(Origin& origin, int width, int height, bool flipX,
                                          bool flipY);
     /// The picture resized (and mirrored) into the scratch texture; false when it cannot be.
-    [[nodiscard]] bool ResizeIntoScratch(const Origin& origin, int width, int height, bool flipX,
-                                         bool flipY, SDL_Rect& where);
+    /// Stretches the origin (or its `part`) into the scratch texture at `where`.
+    [[nodiscard]] bool ResizeIntoScratch(const Origin& origin, const SDL_Rect* part, int width,
+                                         int height, bool flipX, bool flipY, SDL_Rect& where);
+    [[nodiscard]] bool CopyPartScaled(const Origin& origin, const SDL_Rect& part, const Rect& dest,
+                                      const QuadStyle& style, SDL_Color tint);
+    void ReleaseIdlePictures();
     /// Copies without rotation or mirroring; a scaled copy is cut to the screen first.
     void PlainCopy(SDL_Texture* texture, const SDL_Rect* source, const Rect& dest);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest);
 
     SDL_Renderer* sdl_;
     bool software_ = false;
+    std::uint32_t opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // of opaque pictures' textures
     bool waitForArt_ = true;
     bool paintText_ = true;
     Vec2 scale_{1.f, 1.f};  // output pixels per reference pixel

@@ -20,9 +20,9 @@ constexpr unsigned kAheadThreads = 2;
 
 }  // namespace
 
-AudioManager::AudioManager(Preferences& prefs, Options options)
+AudioManager::AudioManager(Preferences& prefs, Options options, std::filesystem::path cueCache)
     : prefs_(&prefs),
-      ownLibrary_(options.library ? nullptr : CueLibrary::Lazy()),
+      ownLibrary_(options.library ? nullptr : CueLibrary::Lazy(std::move(cueCache))),
       library_(options.library ? std::move(options.library) : ownLibrary_) {
     soundEnds_.fill(kNotPlaying);
     clipEnd_ = kNotPlaying;
@@ -83,16 +83,20 @@ double AudioManager::SoundLength(Sound cue) const {
 
 void AudioManager::PlayMusic(Music cue) {
     if (music_ == cue) return;
+    const std::optional<Music> previous = music_;
     music_ = cue;
     waitingMusic_.reset();
     if (device_) {
-        // A loop still being made starts when it is ready rather than stall the frame.
-        if (preparing_ && !library_->IsReady(cue)) {
+        // A loop still being made starts when it is ready rather than stall the frame; one
+        // in the cache is read at once.
+        if (preparing_ && !library_->IsReady(cue) && !library_->IsCached(cue)) {
             device_->StopMusic();
             waitingMusic_ = cue;
         } else {
             device_->PlayMusic(cue);
         }
+        // The piece replaced no longer plays anywhere: a cached one waits on disk.
+        if (previous) library_->Release(*previous);
     }
     Report(MusicName(cue));
 }
@@ -157,6 +161,10 @@ void AudioManager::MuteMusic(bool muted) {
 
 void AudioManager::SetListener(std::function<void(std::string_view)> listener) {
     listener_ = std::move(listener);
+}
+
+void AudioManager::SetPaused(bool paused) {
+    if (device_) device_->SetPaused(paused);
 }
 
 bool AudioManager::HasDevice() const {

@@ -14,6 +14,7 @@
 // Volumes are the game's to set each run and start at 100.
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,8 +42,9 @@ class AudioManager {
         std::shared_ptr<const CueLibrary> library;
     };
 
-    /// `prefs` must outlive the manager. Becomes Instance().
-    explicit AudioManager(Preferences& prefs, Options options);
+    /// `prefs` must outlive the manager. Becomes Instance(). `cueCache`: where the library
+    /// made here keeps its finished cues for later starts (none: every start makes them).
+    AudioManager(Preferences& prefs, Options options, std::filesystem::path cueCache = {});
     explicit AudioManager(Preferences& prefs) : AudioManager(prefs, Options{}) {}
     ~AudioManager();
     AudioManager(const AudioManager&) = delete;
@@ -93,6 +95,8 @@ class AudioManager {
 
     /// Told the name of every cue started ("Bite_dino", "BGM", "MusicClip2"), muted or not.
     void SetListener(std::function<void(std::string_view cueName)> listener);
+    /// Holds every cue where it is while the app is in the background, and lets it go on.
+    void SetPaused(bool paused);
     /// True when a real (or dummy) audio device is playing the cues.
     [[nodiscard]] bool HasDevice() const;
 

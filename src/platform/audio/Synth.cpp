@@ -231,4 +231,19 @@ void SoftSaturate(Buffer& buffer, float drive) {
     for (float& s : buffer) s = std::tanh(drive * s) * norm;
 }
 
+Pcm16 ToPcm16(const Buffer& buffer) {
+    Pcm16 out(buffer.size());
+    std::transform(buffer.begin(), buffer.end(), out.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * kPcm16Scale));
+    });
+    return out;
+}
+
+Buffer ToFloat(const Pcm16& samples) {
+    Buffer out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](std::int16_t s) { return static_cast<float>(s) / kPcm16Scale; });
+    return out;
+}
+
 }  // namespace platform::synth

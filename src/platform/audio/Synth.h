@@ -11,6 +11,8 @@
 namespace platform::synth {
 
 using Buffer = std::vector<float>;
+/// The compact form a finished cue is kept in: 16-bit samples, full scale ±32767.
+using Pcm16 = std::vector<std::int16_t>;
 
 inline constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
@@ -139,5 +141,10 @@ void NormalizeLoudness(Buffer& buffer, float rmsDb, float maxPeakDb);
 void FadeEdges(Buffer& buffer, int sampleRate, float fadeInSeconds, float fadeOutSeconds);
 /// Smooth saturation that rounds off peaks instead of clipping them.
 void SoftSaturate(Buffer& buffer, float drive);
+
+inline constexpr float kPcm16Scale = 32767.f;
+/// Rounded to 16 bits (samples outside [-1, 1] are clipped), and back.
+[[nodiscard]] Pcm16 ToPcm16(const Buffer& buffer);
+[[nodiscard]] Buffer ToFloat(const Pcm16& samples);
 
 }  // namespace platform::synth

@@ -36,7 +36,7 @@ TEST(CueLibrary, SoundsAreShortCleanAndUnclipped) {
     for (std::size_t i = 0; i < kSoundCount; ++i) {
         const auto cue = static_cast<Sound>(i);
         SCOPED_TRACE(std::string(SoundName(cue)));
-        const Buffer& samples = library->sound(cue);
+        const Buffer samples = synth::ToFloat(library->sound(cue));
         ASSERT_FALSE(samples.empty());
         const double seconds = CueLibrary::Seconds(samples);
         EXPECT_GE(seconds, 0.05);
@@ -70,7 +70,7 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
     const auto library = testing::SharedCues();
     for (std::size_t i = 0; i < kMusicCount; ++i) {
         SCOPED_TRACE(std::string(kMusicNames[i]));
-        const Buffer& samples = library->music(static_cast<Music>(i));
+        const Buffer samples = synth::ToFloat(library->music(static_cast<Music>(i)));
         // Long enough that a run does not hear the turn every few bars.
         EXPECT_GE(CueLibrary::Seconds(samples), 60.0);
         const bool run = static_cast<Music>(i) == Music::BGM;
@@ -79,7 +79,7 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
         SCOPED_TRACE(std::string(kClipNames[i]));
-        const Buffer& samples = library->clip(i);
+        const Buffer samples = synth::ToFloat(library->clip(i));
         EXPECT_GE(CueLibrary::Seconds(samples), 4.0);
         EXPECT_LE(CueLibrary::Seconds(samples), 20.0);
         ExpectSeamlessLoop(samples);
@@ -109,7 +109,7 @@ TEST(CueLibrary, ClipsDifferFromEachOther) {
 namespace platform {
 namespace {
 
-bool Same(const Buffer& a, const Buffer& b) {
+bool Same(const synth::Pcm16& a, const synth::Pcm16& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
