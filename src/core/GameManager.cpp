@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "platform/audio/AudioManager.h"
-#include "platform/audio/MusicComposer.h"
 #include "platform/device/Haptics.h"
 
 namespace core {
@@ -86,7 +85,7 @@ void GameManager::Start() {
     if (playerStats) playerStats->currentPlayerLevel = 0;
     if (auto* audio = platform::AudioManager::Instance()) {
         audio->PlayMusic(platform::Music::BGM);
-        audio->SetMusicVolume(platform::music::kRunMusicVolume);
+        audio->SetMusicVolume(platform::kRunMusicVolume);
     }
     Mode = ModeValue(RunMode::Opening);
 }

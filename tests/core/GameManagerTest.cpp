@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 
 namespace core {
@@ -302,7 +302,7 @@ TEST_F(GameManagerTest, ButtonsReachItThroughNamedOperations) {
 TEST(GameManagerAudioTest, ARunPlaysItsMusicQuietly) {
     platform::testing::TestFolder folder;
     platform::Preferences prefs(folder.path());
-    platform::AudioManager audio(prefs, {false, platform::testing::SharedCues()});
+    platform::AudioManager audio(prefs, {false, nullptr, app::sound::testing::SharedCues()});
     std::vector<std::string> cues;
     audio.SetListener([&cues](std::string_view cue) { cues.emplace_back(cue); });
     engine::World world;

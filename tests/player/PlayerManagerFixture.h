@@ -30,7 +30,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "platform/packages/TouchDrag.h"
 #include "player/DinoShake.h"
@@ -209,7 +209,7 @@ class PlayerRun : public ::testing::Test {
     static constexpr const char* kEffects[] = {"Fx_levelup", "Fx_lightball", "Fx_appear", "Exp"};
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
-    platform::AudioManager audio{prefs, {false, platform::testing::SharedCues()}};
+    platform::AudioManager audio{prefs, {false, nullptr, app::sound::testing::SharedCues()}};
     platform::Haptics haptics{prefs, false};
     Lines sounds;
     Lines logLines;

@@ -22,7 +22,7 @@
 #include "engine/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "engine/CaseName.h"
 
@@ -129,7 +129,7 @@ class SpawnerRun : public ::testing::Test {
     std::vector<Line> log;
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
-    platform::AudioManager audio{prefs, {false, platform::testing::SharedCues()}};
+    platform::AudioManager audio{prefs, {false, nullptr, app::sound::testing::SharedCues()}};
     core::PlayerStatsSO stats;
     std::vector<engine::Prefab> kinds;
     engine::World world;  // last: its objects go before the templates they name

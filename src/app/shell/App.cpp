@@ -14,6 +14,7 @@
 
 #include "app/shell/AnalyticsSetup.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/content/sound/CueLibrary.h"
 #include "app/shell/Backend.h"
 #include "app/data/DataReader.h"
 #include "app/qa/GameQa.h"
@@ -263,8 +264,12 @@ void App::StartPlatform() {
     // Headless runs have no audio device: cues are then made only for the lengths of the
     // sounds that play, never the music. A window keeps the cues it made for later starts.
     p.audio = std::make_unique<platform::AudioManager>(
-        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr},
-        options_.headless ? std::filesystem::path() : std::filesystem::path(p.dataDir) / "cues");
+        *p.prefs, platform::AudioManager::Options{
+                      .openDevice = !options_.headless,
+                      .library = sound::CueLibrary::Lazy(
+                          options_.headless ? std::filesystem::path()
+                                            : std::filesystem::path(p.dataDir) / "cues"),
+                      .sharedLibrary = nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     // Headless runs (tests, QA) ask for pages as a player would but start no browser.
     if (options_.headless)

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "platform/audio/MixerDevice.h"
 #include "platform/files/Preferences.h"
@@ -20,10 +21,11 @@ constexpr unsigned kAheadThreads = 2;
 
 }  // namespace
 
-AudioManager::AudioManager(Preferences& prefs, Options options, std::filesystem::path cueCache)
+AudioManager::AudioManager(Preferences& prefs, Options options)
     : prefs_(&prefs),
-      ownLibrary_(options.library ? nullptr : CueLibrary::Lazy(std::move(cueCache))),
-      library_(options.library ? std::move(options.library) : ownLibrary_) {
+      ownLibrary_(std::move(options.library)),
+      library_(ownLibrary_ ? ownLibrary_ : std::move(options.sharedLibrary)) {
+    engine::Expect(library_ != nullptr, "AudioManager: a sound bank is required");
     soundEnds_.fill(kNotPlaying);
     clipEnd_ = kNotPlaying;
     LoadSettings();
@@ -78,7 +80,7 @@ bool AudioManager::IsPlaying(Sound cue) const {
 }
 
 double AudioManager::SoundLength(Sound cue) const {
-    return CueLibrary::Seconds(library_->sound(cue));
+    return SoundBank::Seconds(library_->sound(cue));
 }
 
 void AudioManager::PlayMusic(Music cue) {
@@ -134,7 +136,7 @@ std::optional<std::size_t> AudioManager::CurrentClip() const {
 }
 
 double AudioManager::ClipLength(std::size_t index) const {
-    return index < ClipCount() ? CueLibrary::Seconds(library_->clip(index)) : 0.0;
+    return index < ClipCount() ? SoundBank::Seconds(library_->clip(index)) : 0.0;
 }
 
 void AudioManager::SetSoundVolume(int volume) {

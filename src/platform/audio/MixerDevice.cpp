@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/audio/Decibels.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kRequestedRate = CueLibrary::kSampleRate;
+constexpr int kRequestedRate = SoundBank::kSampleRate;
 constexpr int kRequestedChannels = 2;  // stereo out; the cues are mono, played centred
 constexpr int kChunkFrames = 1024;     // ≈ 23 ms of latency at 44.1 kHz
 constexpr int kMusicChannel = 0;
@@ -32,7 +33,7 @@ int SoundTag(Sound cue) {
     return static_cast<int>(cue);
 }
 
-std::span<const std::int16_t> Samples(const synth::Pcm16& buffer) {
+std::span<const std::int16_t> Samples(const Pcm16& buffer) {
     return {buffer.data(), buffer.size()};
 }
 
@@ -46,7 +47,7 @@ MixerDevice::Lock::~Lock() {
     SDL_UnlockAudioDevice(device_);
 }
 
-MixerDevice::MixerDevice(const CueLibrary& library) : library_(&library) {
+MixerDevice::MixerDevice(const SoundBank& library) : library_(&library) {
     device_ = Open();
 }
 
@@ -73,7 +74,7 @@ std::uint32_t MixerDevice::Open() {
     // No changes allowed: SDL converts our float stereo to whatever the hardware takes.
     deviceRate_ = kRequestedRate;
     deviceChannels_ = kRequestedChannels;
-    mixer_ = std::make_unique<Mixer>(deviceRate_, kReservedChannels, synth::DbToGain(kHeadroomDb));
+    mixer_ = std::make_unique<Mixer>(deviceRate_, kReservedChannels, DbToGain(kHeadroomDb));
     limiter_ = std::make_unique<Limiter>(deviceRate_, kCeilingDb, -kHeadroomDb,
                                          kLimiterReleaseSeconds);
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The audio device side of the audio manager: opens SDL's audio device in float stereo and
-// mixes the synthesized cues on its channels (Mixer), straight from the cue library's
+// mixes the synthesized cues on its channels (Mixer), straight from the sound bank's
 // 16-bit samples, with the limiter on the sum. When the device cannot open, every call is
 // accepted and does nothing.
 #include <array>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/audio/AudioCues.h"
-#include "platform/audio/CueLibrary.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBank.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ class MixerDevice {
   public:
     /// Tries to open the default device; logs a warning and stays closed on failure.
     /// `library` must outlive the device.
-    explicit MixerDevice(const CueLibrary& library);
+    explicit MixerDevice(const SoundBank& library);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -66,7 +66,7 @@ class MixerDevice {
     static void Fill(void* device, unsigned char* stream, int bytes);
     void ForgetFinished(Sound cue);
 
-    const CueLibrary* library_;
+    const SoundBank* library_;
     bool subsystemStarted_ = false;
     std::uint32_t device_ = 0;
     int deviceRate_ = 0;

@@ -1,4 +1,4 @@
-#include "platform/audio/CueCache.h"
+#include "app/content/sound/CueCache.h"
 
 #include <array>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 
-namespace platform {
+namespace app::sound {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool CueCache::Store(std::string_view name, const synth::Pcm16& samples) const {
     return true;
 }
 
-}  // namespace platform
+}  // namespace app::sound

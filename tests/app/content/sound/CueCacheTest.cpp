@@ -1,7 +1,7 @@
 // Finished cues kept for later starts: a file is used only when it is whole and made by
 // the same recipes; anything else is made again. A library with a cache reads the long
 // pieces when they are played and may let go of one that no longer plays.
-#include "platform/audio/CueCache.h"
+#include "app/content/sound/CueCache.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/audio/CueLibrary.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/CueLibrary.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 
-namespace platform {
+namespace app::sound {
 namespace {
 
 constexpr std::uint32_t kVersion = 3;
@@ -33,7 +33,7 @@ void Patch(const std::filesystem::path& file, std::streamoff at, char byte) {
 }
 
 TEST(CueCache, AStoredCueComesBackAsItWas) {
-    const testing::TestFolder folder;
+    const platform::testing::TestFolder folder;
     const CueCache cache(folder / "cues", kVersion, kRate);
     EXPECT_FALSE(cache.Load("Ramp")) << "nothing stored yet";
     ASSERT_TRUE(cache.Store("Ramp", Ramp()));
@@ -50,20 +50,20 @@ TEST(CueCache, ABadOrStaleFileIsNotUsed) {
     };
     for (const auto& [what, spoil] : cases) {
         SCOPED_TRACE(what);
-        const testing::TestFolder folder;
+        const platform::testing::TestFolder folder;
         const CueCache cache(folder.path(), kVersion, kRate);
         ASSERT_TRUE(cache.Store("Ramp", Ramp()));
         spoil(cache.PathOf("Ramp"));
         EXPECT_FALSE(cache.Load("Ramp"));
     }
-    const testing::TestFolder folder;
+    const platform::testing::TestFolder folder;
     ASSERT_TRUE(CueCache(folder.path(), kVersion, kRate).Store("Ramp", Ramp()));
     EXPECT_FALSE(CueCache(folder.path(), kVersion + 1, kRate).Load("Ramp")) << "other recipes";
     EXPECT_FALSE(CueCache(folder.path(), kVersion, 22050).Holds("Ramp")) << "another rate";
 }
 
 TEST(CueCache, ALibraryReadsWhatAnEarlierOneMadeAndRemakesADamagedFile) {
-    const testing::TestFolder folder;
+    const platform::testing::TestFolder folder;
     const auto fresh = testing::SharedCues();
     {
         const auto first = CueLibrary::Lazy(folder.path());
@@ -90,4 +90,4 @@ TEST(CueCache, ALibraryReadsWhatAnEarlierOneMadeAndRemakesADamagedFile) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace app::sound

@@ -16,14 +16,20 @@
 #include <vector>
 
 #include "platform/audio/AudioCues.h"
-#include "platform/audio/CueCache.h"
-#include "platform/audio/Synth.h"
+#include "platform/audio/SoundBank.h"
+#include "app/content/sound/CueCache.h"
+#include "app/content/sound/Synth.h"
 
-namespace platform {
+namespace app::sound {
 
-class CueLibrary {
+using platform::kClipCount;
+using platform::kMusicCount;
+using platform::kSoundCount;
+using platform::Music;
+using platform::Sound;
+
+class CueLibrary final : public platform::SoundBank {
   public:
-    static constexpr int kSampleRate = 44100;  // Hz, mono
     /// Peak level every cue is normalized to (dBFS)...
     static constexpr float kPeakDb = -3.f;
     /// ...except the siren: a steady tone at that peak would be far louder than the rest.
@@ -35,36 +41,34 @@ class CueLibrary {
     /// Synthesizes everything now (on several threads where there are any; well under half
     /// a second in Release). May be shared by several audio managers.
     [[nodiscard]] static std::shared_ptr<const CueLibrary> Synthesize();
-    ~CueLibrary();
+    ~CueLibrary() override;
     CueLibrary(const CueLibrary&) = delete;
     CueLibrary& operator=(const CueLibrary&) = delete;
 
     /// Starts up to `threads` workers that make every cue not made yet: the sounds first,
     /// then the menu music, the play music and the clips. Returns how many started (0
     /// where the system gives no threads: then cues are made on first use or by MakeNext).
-    unsigned MakeAhead(unsigned threads);
+    unsigned MakeAhead(unsigned threads) override;
     /// Makes the next cue nobody has started, on the calling thread; false when none is left.
-    bool MakeNext() const;
-    [[nodiscard]] bool AllReady() const;
+    bool MakeNext() const override;
+    [[nodiscard]] bool AllReady() const override;
 
     /// One-shot sounds: start and end at silence.
-    [[nodiscard]] const synth::Pcm16& sound(Sound cue) const;
+    [[nodiscard]] const synth::Pcm16& sound(Sound cue) const override;
     /// Seamless loops.
-    [[nodiscard]] const synth::Pcm16& music(Music cue) const;
-    [[nodiscard]] bool IsReady(Music cue) const;
+    [[nodiscard]] const synth::Pcm16& music(Music cue) const override;
+    [[nodiscard]] bool IsReady(Music cue) const override;
     /// True when the piece is read from the cache when asked for: quick, it need not be
     /// made ahead, and it may be let go while it does not play.
-    [[nodiscard]] bool IsCached(Music cue) const;
+    [[nodiscard]] bool IsCached(Music cue) const override;
     /// Frees a cached piece's samples until it is asked for again. Only while nothing plays
     /// it: the samples of a piece may not be in use anywhere.
-    void Release(Music cue) const;
+    void Release(Music cue) const override;
     /// Seamless playlist clips, `index` < kClipCount.
-    [[nodiscard]] const synth::Pcm16& clip(std::size_t index) const;
-    [[nodiscard]] bool IsClipReady(std::size_t index) const;
+    [[nodiscard]] const synth::Pcm16& clip(std::size_t index) const override;
+    [[nodiscard]] bool IsClipReady(std::size_t index) const override;
 
-    [[nodiscard]] static double Seconds(const synth::Pcm16& buffer) {
-        return static_cast<double>(buffer.size()) / kSampleRate;
-    }
+    using SoundBank::Seconds;
     [[nodiscard]] static double Seconds(const synth::Buffer& buffer) {
         return static_cast<double>(buffer.size()) / kSampleRate;
     }
@@ -94,4 +98,4 @@ class CueLibrary {
     std::vector<std::thread> workers_;
 };
 
-}  // namespace platform
+}  // namespace app::sound

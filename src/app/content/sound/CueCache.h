@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/audio/Synth.h"
+#include "app/content/sound/Synth.h"
 
-namespace platform {
+namespace app::sound {
 
 class CueCache {
   public:
@@ -33,4 +33,4 @@ class CueCache {
     std::uint32_t sampleRate_;
 };
 
-}  // namespace platform
+}  // namespace app::sound

@@ -1,4 +1,4 @@
-#include "platform/audio/CueLibrary.h"
+#include "app/content/sound/CueLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/audio/Instruments.h"
-#include "platform/audio/MusicComposer.h"
+#include "app/content/sound/Instruments.h"
+#include "app/content/sound/MusicComposer.h"
 
-namespace platform {
+namespace app::sound {
 
 namespace {
 
@@ -307,9 +307,9 @@ Buffer MakeSound(Sound cue) {
 namespace {
 // The cue files of the cache name the slot.
 std::string_view SlotName(std::size_t slot) {
-    if (slot < kFirstMusic) return kSoundNames[slot];
-    if (slot < kFirstClip) return kMusicNames[slot - kFirstMusic];
-    return kClipNames[slot - kFirstClip];
+    if (slot < kFirstMusic) return platform::kSoundNames[slot];
+    if (slot < kFirstClip) return platform::kMusicNames[slot - kFirstMusic];
+    return platform::kClipNames[slot - kFirstClip];
 }
 }  // namespace
 
@@ -474,4 +474,4 @@ bool CueLibrary::IsClipReady(std::size_t index) const {
     return Ready(kFirstClip + index % kClipCount);
 }
 
-}  // namespace platform
+}  // namespace app::sound
