@@ -67,6 +67,9 @@ struct DamageData {
 struct WheelData {
     float spinSeconds = 0.f;  // game seconds of a spin
     int turns = 0;            // whole turns before it settles
+    float declineAfterSeconds = 0.f;  // game seconds before "No thanks" shows
+    float rewardDelaySeconds = 0.f;   // the stopped wheel stays in view before its reward
+    int freeDeclines = 0;             // declines (counted over all runs) without an ad
     std::vector<platform::WheelPiece> pieces;
 };
 
@@ -81,7 +84,8 @@ struct GameData {
     JoystickData joystick;
     BoostData boosts;
     DamageData damage;
-    float idleSeconds = 0.f;  // the idle countdown before the pause card, game seconds
+    float idleSeconds = 0.f;    // the idle countdown before the pause card, game seconds
+    float reviveSeconds = 0.f;  // the dead popup's time to take the revive, game seconds
     AnalyticsData analytics;
     StartupServicesData startup;       // attribution settings and the reminder texts
     ItemData items;                    // the boost items

@@ -108,6 +108,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     game.bomBoostCollide = &w.CreateObject("BomBoostCollide", nullptr, false);
     auto& popups = controller.AddComponent<ui::PopupManager>();
     TunePopups(popups, data);
+    TuneRunOpening(popups, data);
 
     engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
@@ -129,6 +130,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     const RunFlowRefs runFlow = BuildRunFlowPopups(w, popupRefs, data.wheel, stats, game);
     ConnectPopups(popupRefs, popups);
+    TuneDeadRing(*runFlow.deadTimePopup, data);
     ConnectRunFlow(runFlow, popups);
     // The event chain restarts the director's routines, so it must come before the bands.
     popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };

@@ -6,6 +6,8 @@
 #include "core/PopupState.h"
 #include "player/PlayerManager.h"
 #include "player/ScreenBorder.h"
+#include "ui/DeadTimePopup.h"
+#include "ui/PopupManager.h"
 #include "ui/Rank.h"
 
 namespace app {
@@ -27,6 +29,17 @@ void TuneRunController(core::GameManager& game, const GameData& data) {
 
 void TunePopups(core::PopupState& popups, const GameData& data) {
     popups.timeDefault = data.idleSeconds;
+}
+
+void TuneRunOpening(ui::PopupManager& popups, const GameData& data) {
+    popups.noThanksDelaySeconds = data.wheel.declineAfterSeconds;
+    popups.rewardDelaySeconds = data.wheel.rewardDelaySeconds;
+    popups.freeWheelDeclines = data.wheel.freeDeclines;
+}
+
+void TuneDeadRing(ui::DeadTimePopup& ring, const GameData& data) {
+    ring.deadSeconds = data.reviveSeconds;
+    ring.deadTime = data.reviveSeconds;
 }
 
 void TunePlayer(player::PlayerManager& player, const GameData& data) {
