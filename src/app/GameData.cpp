@@ -26,6 +26,7 @@ constexpr float kMaxBottomMargin = 20.f;  // world units
 constexpr float kMinBoostSeconds = 0.1f;
 constexpr float kMaxBoostSeconds = 120.f;
 constexpr int kMaxUsesPerAd = 100;
+constexpr int kMaxComboMeal = 1000;
 constexpr float kMaxProtectSeconds = 30.f;
 // An idle countdown shorter than a breath would pause the game between two touches.
 constexpr float kMinIdleSeconds = 1.f;
@@ -125,6 +126,9 @@ void ReadPlay(const DataReader& r, GameData& d) {
     const DataReader popups = r.Object("popups");
     d.idleSeconds = popups.Float("idleSeconds", kMinIdleSeconds, kMaxIdleSeconds);
     d.reviveSeconds = popups.Float("reviveSeconds", kMinReviveSeconds, kMaxReviveSeconds);
+    const DataReader combo = r.Object("combo");
+    d.combo.windowSeconds = combo.Float("windowSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    d.combo.showFromMeal = combo.Int("showFromMeal", 1, kMaxComboMeal);
     d.ads = ReadAds(r);
 }
 }  // namespace

@@ -63,6 +63,12 @@ struct DamageData {
     float reviveProtectSeconds = 0.f;  // untouchable after a revive or a breakthrough choice
 };
 
+/// The chain of quick meals on the HUD.
+struct ComboData {
+    float windowSeconds = 0.f;  // game seconds from one meal to the next that keeps the chain
+    int showFromMeal = 0;       // the chain shows from this meal on
+};
+
 /// The prize wheel that opens every run.
 struct WheelData {
     float spinSeconds = 0.f;  // game seconds of a spin
@@ -84,6 +90,7 @@ struct GameData {
     JoystickData joystick;
     BoostData boosts;
     DamageData damage;
+    ComboData combo;
     float idleSeconds = 0.f;    // the idle countdown before the pause card, game seconds
     float reviveSeconds = 0.f;  // the dead popup's time to take the revive, game seconds
     AnalyticsData analytics;

@@ -97,6 +97,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& hudCanvas = MakeCanvas(w, "HUD", kHudSortOrder);
     const HudRefs hud = BuildHud(w, hudCanvas, stats, stage);
     const PlayerHudRefs playerHud = BuildPlayerHud(w, hudCanvas, data.joystick, stats);
+    TuneCombo(*playerHud.combo, data);
 
     engine::GameObject& controller = w.CreateObject("GameController", nullptr, false);
     auto& game = controller.AddComponent<core::GameManager>();

@@ -4,6 +4,7 @@
 #include "app/RankData.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
+#include "player/Combo.h"
 #include "player/PlayerManager.h"
 #include "player/ScreenBorder.h"
 #include "ui/DeadTimePopup.h"
@@ -46,6 +47,11 @@ void TunePlayer(player::PlayerManager& player, const GameData& data) {
     player.hitProtectSeconds = data.damage.hitProtectSeconds;
     player.damageFlagSeconds = data.damage.damageFlagSeconds;
     player.reviveProtectSeconds = data.damage.reviveProtectSeconds;
+}
+
+void TuneCombo(player::Combo& combo, const GameData& data) {
+    combo.windowSeconds = data.combo.windowSeconds;
+    combo.showFromMeal = static_cast<float>(data.combo.showFromMeal);
 }
 
 void TuneBorder(player::ScreenBorder& border, const GameData& data) {

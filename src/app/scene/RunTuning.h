@@ -6,6 +6,7 @@ class GameManager;
 class PopupState;
 }  // namespace core
 namespace player {
+class Combo;
 class PlayerManager;
 class ScreenBorder;
 }  // namespace player
@@ -30,6 +31,8 @@ void TuneRunOpening(ui::PopupManager& popups, const GameData& data);
 void TuneDeadRing(ui::DeadTimePopup& ring, const GameData& data);
 /// The protections after a bite, a revive or a breakthrough choice.
 void TunePlayer(player::PlayerManager& player, const GameData& data);
+/// The meals' chain window and from which meal it shows.
+void TuneCombo(player::Combo& combo, const GameData& data);
 /// The bottom margin by level.
 void TuneBorder(player::ScreenBorder& border, const GameData& data);
 /// The board's rows, start ranks, climb and rival names.
