@@ -48,6 +48,7 @@ class PopupRig {
         host_ = &world.CreateObject("PopupManager", nullptr, false);
         popups = &host_->AddComponent<PopupManager>();
         app::TunePopups(*popups, app::test::ShippedData());
+        app::TuneRunOpening(*popups, app::test::ShippedData());
         popups->gameManager = gm;
         popups->playerStats = &stats;
         popups->playerSpawn = spawn;

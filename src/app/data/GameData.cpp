@@ -26,10 +26,12 @@ constexpr float kMaxBottomMargin = 20.f;  // world units
 constexpr float kMinBoostSeconds = 0.1f;
 constexpr float kMaxBoostSeconds = 120.f;
 constexpr int kMaxUsesPerAd = 100;
+constexpr int kMaxComboMeal = 1000;
 constexpr float kMaxProtectSeconds = 30.f;
 // An idle countdown shorter than a breath would pause the game between two touches.
 constexpr float kMinIdleSeconds = 1.f;
 constexpr float kMaxIdleSeconds = 600.f;
+constexpr float kMinReviveSeconds = 1.f, kMaxReviveSeconds = 60.f;
 
 std::string ReadText(const std::string& path) {
     std::error_code ec;
@@ -121,7 +123,12 @@ void ReadPlay(const DataReader& r, GameData& d) {
     d.damage.hitProtectSeconds = damage.Float("hitProtectSeconds", 0.f, kMaxProtectSeconds);
     d.damage.damageFlagSeconds = damage.Float("damageFlagSeconds", 0.f, kMaxProtectSeconds);
     d.damage.reviveProtectSeconds = damage.Float("reviveProtectSeconds", 0.f, kMaxProtectSeconds);
-    d.idleSeconds = r.Object("popups").Float("idleSeconds", kMinIdleSeconds, kMaxIdleSeconds);
+    const DataReader popups = r.Object("popups");
+    d.idleSeconds = popups.Float("idleSeconds", kMinIdleSeconds, kMaxIdleSeconds);
+    d.reviveSeconds = popups.Float("reviveSeconds", kMinReviveSeconds, kMaxReviveSeconds);
+    const DataReader combo = r.Object("combo");
+    d.combo.windowSeconds = combo.Float("windowSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    d.combo.showFromMeal = combo.Int("showFromMeal", 1, kMaxComboMeal);
     d.ads = ReadAds(r);
 }
 }  // namespace

@@ -63,10 +63,19 @@ struct DamageData {
     float reviveProtectSeconds = 0.f;  // untouchable after a revive or a breakthrough choice
 };
 
+/// The chain of quick meals on the HUD.
+struct ComboData {
+    float windowSeconds = 0.f;  // game seconds from one meal to the next that keeps the chain
+    int showFromMeal = 0;       // the chain shows from this meal on
+};
+
 /// The prize wheel that opens every run.
 struct WheelData {
     float spinSeconds = 0.f;  // game seconds of a spin
     int turns = 0;            // whole turns before it settles
+    float declineAfterSeconds = 0.f;  // game seconds before "No thanks" shows
+    float rewardDelaySeconds = 0.f;   // the stopped wheel stays in view before its reward
+    int freeDeclines = 0;             // declines (counted over all runs) without an ad
     std::vector<platform::WheelPiece> pieces;
 };
 
@@ -81,7 +90,9 @@ struct GameData {
     JoystickData joystick;
     BoostData boosts;
     DamageData damage;
-    float idleSeconds = 0.f;  // the idle countdown before the pause card, game seconds
+    ComboData combo;
+    float idleSeconds = 0.f;    // the idle countdown before the pause card, game seconds
+    float reviveSeconds = 0.f;  // the dead popup's time to take the revive, game seconds
     AnalyticsData analytics;
     StartupServicesData startup;       // attribution settings and the reminder texts
     ItemData items;                    // the boost items

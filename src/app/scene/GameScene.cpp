@@ -97,6 +97,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& hudCanvas = MakeCanvas(w, "HUD", kHudSortOrder);
     const HudRefs hud = BuildHud(w, hudCanvas, stats, stage);
     const PlayerHudRefs playerHud = BuildPlayerHud(w, hudCanvas, data.joystick, stats);
+    TuneCombo(*playerHud.combo, data);
 
     engine::GameObject& controller = w.CreateObject("GameController", nullptr, false);
     auto& game = controller.AddComponent<core::GameManager>();
@@ -108,6 +109,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     game.bomBoostCollide = &w.CreateObject("BomBoostCollide", nullptr, false);
     auto& popups = controller.AddComponent<ui::PopupManager>();
     TunePopups(popups, data);
+    TuneRunOpening(popups, data);
 
     engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
@@ -129,6 +131,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     const RunFlowRefs runFlow = BuildRunFlowPopups(w, popupRefs, data.wheel, stats, game);
     ConnectPopups(popupRefs, popups);
+    TuneDeadRing(*runFlow.deadTimePopup, data);
     ConnectRunFlow(runFlow, popups);
     // The event chain restarts the director's routines, so it must come before the bands.
     popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };

@@ -4,8 +4,11 @@
 #include "app/data/RankData.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
+#include "player/Combo.h"
 #include "player/PlayerManager.h"
 #include "player/ScreenBorder.h"
+#include "ui/DeadTimePopup.h"
+#include "ui/PopupManager.h"
 #include "ui/Rank.h"
 
 namespace app {
@@ -29,10 +32,26 @@ void TunePopups(core::PopupState& popups, const GameData& data) {
     popups.timeDefault = data.idleSeconds;
 }
 
+void TuneRunOpening(ui::PopupManager& popups, const GameData& data) {
+    popups.noThanksDelaySeconds = data.wheel.declineAfterSeconds;
+    popups.rewardDelaySeconds = data.wheel.rewardDelaySeconds;
+    popups.freeWheelDeclines = data.wheel.freeDeclines;
+}
+
+void TuneDeadRing(ui::DeadTimePopup& ring, const GameData& data) {
+    ring.deadSeconds = data.reviveSeconds;
+    ring.deadTime = data.reviveSeconds;
+}
+
 void TunePlayer(player::PlayerManager& player, const GameData& data) {
     player.hitProtectSeconds = data.damage.hitProtectSeconds;
     player.damageFlagSeconds = data.damage.damageFlagSeconds;
     player.reviveProtectSeconds = data.damage.reviveProtectSeconds;
+}
+
+void TuneCombo(player::Combo& combo, const GameData& data) {
+    combo.windowSeconds = data.combo.windowSeconds;
+    combo.showFromMeal = static_cast<float>(data.combo.showFromMeal);
 }
 
 void TuneBorder(player::ScreenBorder& border, const GameData& data) {

@@ -6,12 +6,15 @@ class GameManager;
 class PopupState;
 }  // namespace core
 namespace player {
+class Combo;
 class PlayerManager;
 class ScreenBorder;
 }  // namespace player
 namespace ui {
+class DeadTimePopup;
+class PopupManager;
 class Rank;
-}
+}  // namespace ui
 
 namespace app {
 
@@ -22,8 +25,14 @@ struct RankBoardData;
 void TuneRunController(core::GameManager& game, const GameData& data);
 /// The idle countdown.
 void TunePopups(core::PopupState& popups, const GameData& data);
+/// The prize wheel's delays and its free declines.
+void TuneRunOpening(ui::PopupManager& popups, const GameData& data);
+/// The dead popup's revive time, its ring starting full.
+void TuneDeadRing(ui::DeadTimePopup& ring, const GameData& data);
 /// The protections after a bite, a revive or a breakthrough choice.
 void TunePlayer(player::PlayerManager& player, const GameData& data);
+/// The meals' chain window and from which meal it shows.
+void TuneCombo(player::Combo& combo, const GameData& data);
 /// The bottom margin by level.
 void TuneBorder(player::ScreenBorder& border, const GameData& data);
 /// The board's rows, start ranks, climb and rival names.
