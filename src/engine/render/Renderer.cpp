@@ -78,6 +78,7 @@ SDL_Rect Outward(const Rect& r) {
 
 namespace {
 constexpr int kWarmUpCopies = 4096;  // far more draw calls than a busy frame makes
+constexpr std::uint64_t kWarmUpFrame = 2;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -87,7 +88,6 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_Window* window = sdl_ ? SDL_RenderGetWindow(sdl_) : nullptr;
     if (software_ && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
         opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
-    WarmUpQueue();
 }
 
 void Renderer::WarmUpQueue() {
@@ -115,6 +115,7 @@ std::uint64_t Renderer::NewUploadId() {
 
 void Renderer::BeginFrame() {
     ++frame_;
+    if (frame_ == kWarmUpFrame) WarmUpQueue();  // after the first frame, which must be quick
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.used) {
             it->second.used = false;

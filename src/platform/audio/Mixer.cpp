@@ -16,7 +16,10 @@ bool Mixer::Valid(int channel) const {
 }
 
 int Mixer::Play(int channel, std::span<const std::int16_t> samples, int tag, bool loop) {
-    if (samples.empty()) return -1;
+    if (samples.empty()) {
+        Halt(channel);  // what played there is replaced all the same: by silence
+        return -1;
+    }
     if (channel == kAnyFreeChannel) {
         const auto begin = voices_.begin() + reserved_;
         const auto free =

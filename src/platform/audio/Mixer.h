@@ -22,7 +22,8 @@ class Mixer {
 
     /// Starts `samples` (which must stay valid while they play) on the channel, replacing
     /// what played there; `channel` kAnyFreeChannel takes the first free unreserved one.
-    /// `tag` names the cue for Tag(). Returns the channel, or -1 when none is free.
+    /// `tag` names the cue for Tag(). Returns the channel, or -1 when none is free (or the
+    /// cue is empty: the channel is then silent).
     int Play(int channel, std::span<const std::int16_t> samples, int tag, bool loop);
     void Halt(int channel);
     /// Every channel.

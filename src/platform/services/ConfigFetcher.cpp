@@ -29,13 +29,18 @@ struct HttpAddress {
     std::string path;
 };
 
-// Where the HTTP client module may be: beside an installed game, then in the build folder.
+// Where the HTTP client module may be: beside an installed game; for a program that runs
+// from the build folder (the game, its tests and benchmarks), in that folder. An installed
+// game never loads code from where it was once built.
 std::vector<std::filesystem::path> HttpModuleCandidates() {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) out.push_back(self.parent_path() / CHOMP_HTTP_MODULE_INSTALLED / http::kModuleName);
-    out.emplace_back(CHOMP_HTTP_MODULE_BUILT);
+    if (ec) return out;
+    out.push_back(self.parent_path() / CHOMP_HTTP_MODULE_INSTALLED / http::kModuleName);
+    const std::filesystem::path built(CHOMP_HTTP_MODULE_BUILT);
+    const std::string buildFolder = built.parent_path().string() + "/";
+    if (self.string().starts_with(buildFolder)) out.push_back(built);
     return out;
 }
 

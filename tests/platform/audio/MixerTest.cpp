@@ -72,7 +72,9 @@ TEST(Mixer, FreeChannelsSkipTheReservedOnesAndRunOut) {
     EXPECT_EQ(mixer.Play(Mixer::kAnyFreeChannel, cue, 0, false), -1) << "every channel is busy";
     EXPECT_FALSE(mixer.Playing(0));
     EXPECT_EQ(mixer.Play(Mixer::kChannelCount, cue, 0, false), -1);
+    mixer.Play(0, cue, 0, true);
     EXPECT_EQ(mixer.Play(0, {}, 0, false), -1) << "an empty cue plays nowhere";
+    EXPECT_FALSE(mixer.Playing(0)) << "and what it replaced is stopped all the same";
     mixer.Halt(5);
     EXPECT_EQ(mixer.Play(Mixer::kAnyFreeChannel, cue, 0, false), 5);
 }
