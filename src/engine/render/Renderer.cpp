@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 constexpr float kChannelMax = 255.f;
 constexpr Uint8 kOpaque = 255;
+constexpr std::size_t kTintedTextures = 256;  // room kept so that inserting never rehashes
 constexpr float kScreenWidth = kUiReferenceWidth;
 constexpr float kScreenHeight = kUiReferenceHeight;
 constexpr std::uint64_t kVariantKeepFrames = 60;  // drawn frames a variant waits unused
@@ -88,6 +89,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_Window* window = sdl_ ? SDL_RenderGetWindow(sdl_) : nullptr;
     if (software_ && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
         opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+    tinted_.reserve(kTintedTextures);
 }
 
 void Renderer::WarmUpQueue() {
@@ -302,8 +304,7 @@ bool Renderer::CopyPartScaled(const Origin& origin, const SDL_Rect& part, const 
     if (!ResizeIntoScratch(origin, &part, w, h, style.flipX, style.flipY, where)) return false;
     SDL_Texture* scratch = scratch_.texture.get();
     SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(scratch, tint.a);
+    Modulate(scratch, tint);
     Copy(scratch, &where, to);
     return true;
 }
@@ -337,8 +338,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
             }
             if (copyFrom) {
                 SDL_SetTextureBlendMode(copyFrom, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(copyFrom, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(copyFrom, c.a);
+                Modulate(copyFrom, c);
                 Copy(copyFrom, where.w > 0 ? &where : nullptr, ToSdl(dest));
                 return;
             }
@@ -349,8 +349,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
         return;
     if (origin != origins_.end())
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    Modulate(texture, c);
     if (style.rotation == 0.f && !mirrored) {
         PlainCopy(texture, srcPtr, dest);
         return;
@@ -362,6 +361,20 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
     const SDL_FPoint centre{style.pivot.x * dest.w, style.pivot.y * dest.h};
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, static_cast<double>(style.rotation), &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::Modulate(SDL_Texture* texture, SDL_Color tint) {
+    if (software_) {
+        const bool plain = (tint.r & tint.g & tint.b & tint.a) == kOpaque;
+        if (!plain) tinted_.insert(texture);
+        if (!plain || tinted_.count(texture) != 0) {
+            constexpr Uint8 kHair = kOpaque - 1;
+            tint = {std::min(tint.r, kHair), std::min(tint.g, kHair), std::min(tint.b, kHair),
+                    std::min(tint.a, kHair)};
+        }
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 bool Renderer::DrawPicture(std::string_view name, const Rect& dest, const QuadStyle& style,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -158,6 +159,10 @@ class Renderer {
     /// Copies without rotation or mirroring; a scaled copy is cut to the screen first.
     void PlainCopy(SDL_Texture* texture, const SDL_Rect* source, const Rect& dest);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest);
+    /// Sets the texture's tint. The software renderer remaps (and allocates) each time a
+    /// texture's colour or alpha goes to or from full, so on it a texture once tinted keeps
+    /// every channel a hair under full (254 of 255), a difference no eye sees.
+    void Modulate(SDL_Texture* texture, SDL_Color tint);
 
     SDL_Renderer* sdl_;
     bool software_ = false;
@@ -174,6 +179,7 @@ class Renderer {
     std::vector<SDL_Vertex> meshScratch_;
     Scratch scratch_;
     std::vector<CopyRecord>* copyLog_ = nullptr;
+    std::unordered_set<SDL_Texture*> tinted_;  // drawn tinted once (stale entries are harmless)
 };
 
 /// Reads the pixels of the renderer's current target and writes them as a PNG file.
