@@ -69,7 +69,9 @@ struct Game {
 bool AsksForState(std::string_view line) {
     if (line.find("state") == std::string_view::npos) return false;
     const engine::JsonParser::Result parsed = engine::JsonParser::Parse(line);
-    return parsed.ok() && parsed.value.is_object() && parsed.value.value("cmd", "") == "state";
+    if (!parsed.ok() || !parsed.value.is_object()) return false;
+    const auto cmd = parsed.value.find("cmd");
+    return cmd != parsed.value.end() && cmd->is_string() && *cmd == "state";
 }
 
 // Fuzzing, true once in `every` calls for each `counter`; replaying, always.
