@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string_view>
 
 namespace fuzz {
@@ -26,6 +27,11 @@ struct Target {
     const char* name;  // also the corpus folder's name
     Entry entry;
 };
+
+/// A target prints as its name in test names and failures.
+inline void PrintTo(const Target& target, std::ostream* os) {
+    *os << target.name;
+}
 
 inline constexpr Target kTargets[] = {
     {"control", ControlLines},        {"controlline", ControlLine},

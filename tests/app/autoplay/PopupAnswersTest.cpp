@@ -1,6 +1,8 @@
 // The bot's answers to the popups, by strategy, after its moment of reaction.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/autoplay/PopupAnswers.h"
 
 namespace {
@@ -28,6 +30,12 @@ struct Case {
     std::vector<const char*> buttons;
     const char* expected;
 };
+
+// Cases print as their strategy and buttons (instead of their raw bytes).
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.strategy;
+    for (const char* b : c.buttons) *os << ' ' << b;
+}
 
 class Answers : public ::testing::TestWithParam<Case> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/autoplay/Strategy.h"
 
 namespace {
@@ -14,6 +16,10 @@ struct Case {
     bool hard;
     const char* name;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class StrategyNames : public ::testing::TestWithParam<Case> {};
 
