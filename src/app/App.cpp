@@ -34,6 +34,7 @@
 #include "engine/ui/UiEvents.h"
 #include "platform/AudioManager.h"
 #include "platform/Haptics.h"
+#include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
 #include "services/Bootstrapper3rd.h"
@@ -235,12 +236,16 @@ void App::StartControl() {
 }
 
 void App::Loop() {
+    platform::host::RunFrames([this] { return Iterate(); }, parts_->backend->drawsEveryFrame());
+}
+
+bool App::Iterate() {
     Parts& p = *parts_;
-    const bool window = p.backend->drawsEveryFrame();
-    while (!Done()) {
-        if (!HandleControlInput() || Done()) break;
-        RunFrame(window);
-    }
+    if (Done()) return false;
+    if (p.backend->Idle(p.world->input(), p.lifecycle)) return true;
+    if (!HandleControlInput() || Done()) return false;
+    RunFrame(p.backend->drawsEveryFrame());
+    return true;
 }
 
 int App::Run() {

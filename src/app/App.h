@@ -29,6 +29,8 @@ class App final : public ControlHost {
     void StartPlatform();
     void StartControl();
     void Loop();
+    /// One turn of the loop; false once the run is over.
+    [[nodiscard]] bool Iterate();
     void RunFrame(bool draw);
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;

@@ -1,12 +1,12 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameData.h"
+#include "app/WindowEvents.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr float kDisplayShare = 0.85f;  // default window height as a share of the display
 constexpr int kFallbackHeight = 960;
 constexpr float kFirstFrame = 1.f / 60.f;
-constexpr std::int64_t kMousePointer = 0;
-constexpr std::int64_t kFirstFingerId = 1000;  // apart from the mouse and the QA pointer
 
 class WindowBackend final : public Backend {
   public:
@@ -36,6 +34,7 @@ class WindowBackend final : public Backend {
         window_ = SDL_CreateWindow("Chomp Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                    h, flags);
         if (!window_) return Fail("cannot open the window");
+        events_.emplace(window_);
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
@@ -59,9 +58,9 @@ class WindowBackend final : public Backend {
 
     void PumpEvents(engine::Input& input, engine::AppLifecycle& lifecycle) override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(e, input, lifecycle);
+        while (SDL_PollEvent(&e)) events_->Handle(e, input, lifecycle);
         while (lifecycle.paused() && !lifecycle.quitRequested() && SDL_WaitEvent(&e))
-            Handle(e, input, lifecycle);
+            events_->Handle(e, input, lifecycle);
     }
 
     float NextFrameStep() override {
@@ -119,108 +118,6 @@ class WindowBackend final : public Backend {
         return false;
     }
 
-    void ToggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
-
-    static void SetBackground(bool background, engine::AppLifecycle& lifecycle) {
-        if (background == lifecycle.paused()) return;
-        if (background) {
-            Mix_Pause(-1);
-            Mix_PauseMusic();
-        } else {
-            Mix_Resume(-1);
-            Mix_ResumeMusic();
-        }
-        lifecycle.SetPaused(background);
-    }
-
-    void HandleWindow(const SDL_WindowEvent& w, engine::AppLifecycle& lifecycle) {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                SetBackground(true, lifecycle);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-                SetBackground(false, lifecycle);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                lifecycle.focus.Emit(false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                lifecycle.focus.Emit(true);
-                break;
-            default:
-                break;
-        }
-    }
-
-    void HandleKey(const SDL_KeyboardEvent& k) {
-        const SDL_Keycode key = k.keysym.sym;
-        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-        if (k.repeat == 0 && (key == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
-            ToggleFullscreen();
-    }
-
-    void Handle(const SDL_Event& e, engine::Input& input, engine::AppLifecycle& lifecycle) {
-        using Action = engine::PointerEvent::Action;
-        switch (e.type) {
-            case SDL_QUIT:
-                lifecycle.Quit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND:
-                SetBackground(true, lifecycle);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                SetBackground(false, lifecycle);
-                break;
-            case SDL_WINDOWEVENT:
-                HandleWindow(e.window, lifecycle);
-                break;
-            case SDL_KEYDOWN:
-                HandleKey(e.key);
-                break;
-            // Touch arrives twice (as touch and as a synthetic mouse); keep the touch.
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                    break;
-                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-                input.Push({mouseDown_ ? Action::Down : Action::Up,
-                            kMousePointer,
-                            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                input.Push({Action::Move,
-                            kMousePointer,
-                            {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
-                PushFinger(e.tfinger, input);
-                break;
-            default:
-                break;
-        }
-    }
-
-    static void PushFinger(const SDL_TouchFingerEvent& f, engine::Input& input) {
-        using Action = engine::PointerEvent::Action;
-        const Action action = f.type == SDL_FINGERDOWN ? Action::Down
-                              : f.type == SDL_FINGERUP ? Action::Up
-                                                       : Action::Move;
-        // With a logical size set, SDL gives finger positions normalised to the letterbox.
-        const engine::Vec2 p{std::clamp(f.x, 0.f, 1.f) * kReferenceWidth,
-                             std::clamp(f.y, 0.f, 1.f) * kReferenceHeight};
-        input.Push({action, static_cast<std::int64_t>(f.fingerId) + kFirstFingerId, p});
-    }
-
     const Options& options_;
     const DisplayData& display_;
     SDL_Window* window_ = nullptr;
@@ -229,7 +126,7 @@ class WindowBackend final : public Backend {
     bool first_ = true;
     bool hasVsync_ = false;
     bool vsyncFixed_ = false;
-    bool mouseDown_ = false;
+    std::optional<WindowEvents> events_;
 };
 }  // namespace
 

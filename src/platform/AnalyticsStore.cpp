@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "platform/AnalyticsService.h"
+#include "platform/Host.h"
 
 namespace platform {
 
@@ -113,6 +114,7 @@ void AnalyticsStore::Insert(sqlite3_stmt* statement, engine::DateTime time, std:
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
         throw AnalyticsError("cannot write '" + std::string(name) + "': " + ErrorText());
+    host::DataFolderWritten();
 }
 
 void AnalyticsStore::AddEvent(engine::DateTime time, std::string_view name,

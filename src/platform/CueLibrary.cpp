@@ -5,6 +5,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/Host.h"
 #include "platform/Instruments.h"
 #include "platform/MusicComposer.h"
 
@@ -19,7 +20,9 @@ constexpr float kDt = 1.f / static_cast<float>(kRate);
 constexpr float kFadeInSeconds = 0.001f;
 constexpr float kFadeOutSeconds = 0.01f;
 // Threads when the system grants them, otherwise the work runs on the caller's thread.
-constexpr auto kLaunch = std::launch::async | std::launch::deferred;
+std::launch Launch() {
+    return host::HasThreads() ? std::launch::async | std::launch::deferred : std::launch::deferred;
+}
 
 // A buffer of `seconds` filled by `sample(t)`, t in seconds from the start.
 template <typename Fn>
@@ -304,7 +307,7 @@ std::shared_ptr<const CueLibrary> CueLibrary::Synthesize() {
     // The pieces are independent; the long music loops dominate, so each gets a thread.
     std::vector<std::future<void>> jobs;
     for (std::size_t i = 0; i < kMusicCount; ++i) {
-        jobs.push_back(std::async(kLaunch, [&library, i] {
+        jobs.push_back(std::async(Launch(), [&library, i] {
             library->music_[i] = i == static_cast<std::size_t>(Music::BGM)
                                      ? music::ComposeBgm(kRate)
                                      : music::ComposeLobby(kRate);
@@ -312,9 +315,9 @@ std::shared_ptr<const CueLibrary> CueLibrary::Synthesize() {
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
         jobs.push_back(std::async(
-            kLaunch, [&library, i] { library->clips_[i] = music::ComposeClip(i, kRate); }));
+            Launch(), [&library, i] { library->clips_[i] = music::ComposeClip(i, kRate); }));
     }
-    jobs.push_back(std::async(kLaunch, [&library] {
+    jobs.push_back(std::async(Launch(), [&library] {
         for (std::size_t i = 0; i < kSoundCount; ++i) {
             library->sounds_[i] = MakeSound(static_cast<Sound>(i));
         }

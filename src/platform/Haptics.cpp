@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/Host.h"
 #include "platform/Preferences.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ std::string_view HapticPresetName(HapticPreset preset) {
 }
 
 Haptics::Haptics(Preferences& prefs, bool probeDevice)
-    : prefs_(&prefs), enabled_(prefs.GetInt(kEnabledKey, 1) != 0) {
+    : prefs_(&prefs), enabled_(prefs.GetInt(kEnabledKey, 1) != 0), hostVibration_(probeDevice) {
     if (probeDevice) OpenDevice();
     g_instance = this;
 }
@@ -83,9 +84,11 @@ void Haptics::OpenDevice() {
 
 void Haptics::Play(HapticPreset preset) {
     if (!enabled_) return;
+    const Rumble rumble = RumbleOf(preset);
     if (device_ != nullptr) {
-        const Rumble rumble = RumbleOf(preset);
         SDL_HapticRumblePlay(device_.get(), rumble.strength, rumble.durationMs);
+    } else if (hostVibration_) {
+        host::Vibrate(static_cast<int>(rumble.durationMs));
     }
     if (listener_) listener_(preset);
 }

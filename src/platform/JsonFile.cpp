@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/Host.h"
 
 namespace platform {
 
@@ -118,6 +119,7 @@ bool JsonFile::Write(const nlohmann::json& object) const {
         return false;
     }
     SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    host::DataFolderWritten();
     return true;
 }
 

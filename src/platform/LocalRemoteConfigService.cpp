@@ -48,12 +48,11 @@ void LocalRemoteConfigService::FetchAsync(std::int64_t /*cacheExpirySeconds*/,
                                           std::function<void(FetchTaskState)> done) {
     info_.status = LastFetchStatus::Pending;
     info_.reason = FetchFailureReason::None;
-    workers_.emplace_back(
-        [this, url = settings_.url, timeout = settings_.timeout, done = std::move(done)]() mutable {
-            FetchResponse response = FetchUrl(url, timeout);
-            const std::scoped_lock lock(arrivedMutex_);
-            arrived_.push_back({std::move(response), std::move(done)});
-        });
+    workers_.push_back(StartFetch(settings_.url, settings_.timeout,
+                                  [this, done = std::move(done)](FetchResponse response) mutable {
+                                      const std::scoped_lock lock(arrivedMutex_);
+                                      arrived_.push_back({std::move(response), std::move(done)});
+                                  }));
 }
 
 void LocalRemoteConfigService::DeliverPending() {

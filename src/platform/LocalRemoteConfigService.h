@@ -1,19 +1,20 @@
 #pragma once
 // The remote configuration stand-in: fetches a JSON object of key -> value from an
-// address (see ConfigFetcher) on a worker thread, so the frame never waits for the
-// network. Unreachable, timed out, non-200 or malformed answers are failures: the reason
+// address (see ConfigFetcher) away from the frame (see PendingFetch), so the frame never
+// waits for the network. Unreachable, timed out, non-200 or malformed answers are failures: the reason
 // is logged and nothing changes. A 429 answer is a throttle (Retry-After seconds, else
 // 60). Every fetch asks the server, whatever the cache expiry.
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/ConfigFetcher.h"
+#include "platform/PendingFetch.h"
 #include "platform/RemoteConfigService.h"
 
 namespace platform {
@@ -58,8 +59,8 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     nlohmann::json fetched_ = nlohmann::json::object();
     nlohmann::json active_ = nlohmann::json::object();
     FetchInfo info_;
-    std::vector<std::jthread> workers_;
-    // Worker threads hand their answers to the main thread through this queue, polled each
+    std::vector<std::unique_ptr<PendingFetch>> workers_;
+    // Fetches hand their answers to the main thread through this queue, polled each
     // frame by DeliverPending(). This is the one place in the game where a lock is right:
     // the only state that two threads touch.
     std::mutex arrivedMutex_;

@@ -1,0 +1,47 @@
+// Control lines in the browser build. In the page they arrive through the exported entry
+// point chomp_control (the replies go to standard output, which the page reads line by
+// line); headless under node they are read from standard input, which blocks there.
+#include <emscripten.h>
+
+#include <deque>
+#include <iostream>
+#include <string>
+
+#include "app/LineReader.h"
+
+namespace {
+std::deque<std::string>& PageLines() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void chomp_control(const char* line) {
+    if (line != nullptr) PageLines().emplace_back(line);
+}
+
+namespace app {
+
+LineReader::LineReader() : shared_(std::make_shared<Shared>()) {}
+
+std::optional<std::string> LineReader::TryPop() {
+    std::deque<std::string>& lines = PageLines();
+    if (lines.empty()) return std::nullopt;
+    std::string line = std::move(lines.front());
+    lines.pop_front();
+    return line;
+}
+
+std::optional<std::string> LineReader::WaitPop() {
+    if (std::optional<std::string> line = TryPop()) return line;
+    std::string line;
+    if (std::getline(std::cin, line)) return line;
+    shared_->ended = true;
+    return std::nullopt;
+}
+
+bool LineReader::ended() const {
+    return shared_->ended && PageLines().empty();
+}
+
+}  // namespace app
