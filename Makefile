@@ -10,11 +10,11 @@ RUN_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev \
-  nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
+  libfreetype-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test bench asan clean
+.PHONY: deps configure build run test bench asan clean web web-serve web-test
 
 deps:
 	@missing=""; \
@@ -53,5 +53,21 @@ asan:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+# The browser build (see README "The browser build"): libraries for WebAssembly from Debian
+# source into a cached prefix, then the game into build-web/page.
+web:
+	JOBS=$(JOBS) bash web/build.sh
+
+WEB_PORT ?= 8080
+web-serve:
+	node web/serve.mjs build-web/page $(WEB_PORT)
+
+# Browser tests in headless Chromium (and the same-seed replay against the native build).
+web-test: web
+	@test -x $(TEST_DIR)/chomp-arena || { cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCHOMP_BUILD_BENCH=OFF && \
+	  cmake --build $(TEST_DIR) -j $(JOBS) --target chomp-arena; }
+	bash web/test/run.sh $(TEST_DIR)/chomp-arena
+
 clean:
-	rm -rf build build-test build-release build-asan
+	rm -rf build build-test build-release build-asan build-web
