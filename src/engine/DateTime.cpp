@@ -15,7 +15,6 @@ constexpr int kMaxYear = 9999;
 constexpr int kMonthsPerYear = 12;
 constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kDaysPerWeek = 7;
 constexpr std::size_t kIsoLength = 19;  // "YYYY-MM-DDTHH:MM:SS"
 constexpr int kTmYearBase = 1900;

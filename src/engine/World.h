@@ -141,7 +141,6 @@ class World {
     std::uint64_t nextComponentOrder_ = 1;
     std::uint64_t hierarchyVersion_ = 0;
     bool drawThisFrame_ = false;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,6 @@ constexpr Color kGlyph = Color::Hex(0xffffff);
 constexpr Color kGold = Color::Hex(0xffc93a);
 constexpr Color kGoldLight = Color::Hex(0xffe98a);
 constexpr Color kRed = Color::Hex(0xe8343a);
-constexpr Color kHeartRed = Color::Hex(0xff4d5e);
 constexpr Color kEmpty = Color::Hex(0x8a8494);
 constexpr Color kGreen = Color::Hex(0x5fd35a);
 constexpr Color kBombBlack = Color::Hex(0x3a3644);
