@@ -45,14 +45,17 @@ set(CHOMP_NATIVE_ONLY_SOURCES
 set(CHOMP_WEB_COMPILE_OPTIONS
   -fexceptions   # the game reports bad data files with exceptions
   -mtail-call    # routines hand over to each other without growing the stack
+  -Wno-dollar-in-identifier-extension  # the page's script reads arguments as $0, $1
   # The toolchain's standard library has no <coroutine>; web/include has ours.
   -isystem ${CMAKE_CURRENT_SOURCE_DIR}/web/include)
 set(CHOMP_WEB_LINK_OPTIONS
   -fexceptions -mtail-call
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sFETCH=1 -lidbfs.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
-  "-sEXPORTED_FUNCTIONS=_main,_chomp_control"
+  # SDL's audio needs these two; their names start with "$", hence the file.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page/library-funcs.json
+  # htons/ntohs: the C library's interface listing asks for them (natively only used).
+  "-sEXPORTED_FUNCTIONS=_main,_chomp_control,_htons,_ntohs"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,callMain"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 
@@ -66,8 +69,8 @@ function(chomp_web_targets)
   target_link_libraries(chomp-arena-web PRIVATE chomp_app)
   target_link_options(chomp-arena-web PRIVATE ${CHOMP_WEB_LINK_OPTIONS}
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=ChompArena -sINVOKE_RUN=0
-    --preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/game.json@/game/game.json
-    --preload-file ${CHOMP_WEB_FONT}@${CHOMP_WEB_FONT}
+    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/game.json@/game/game.json"
+    "SHELL:--preload-file ${CHOMP_WEB_FONT}@${CHOMP_WEB_FONT}"
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js)
   set_target_properties(chomp-arena-web PROPERTIES OUTPUT_NAME chomp-arena SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page

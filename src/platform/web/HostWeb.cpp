@@ -13,8 +13,22 @@ namespace platform::host {
 namespace {
 std::function<bool()> g_frame;
 
+// The page keeps the work time of its last frames (Module.frameWork, milliseconds), so
+// the benchmark can read what a frame costs apart from waiting for the display.
+constexpr int kKeptFrameTimes = 600;
+
 void PageFrame() {
-    if (g_frame && !g_frame()) {
+    if (!g_frame) return;
+    const double start = emscripten_get_now();
+    const bool more = g_frame();
+    EM_ASM(
+        {
+            var times = Module.frameWork || (Module.frameWork = []);
+            times.push($0);
+            if (times.length > $1) times.shift();
+        },
+        emscripten_get_now() - start, kKeptFrameTimes);
+    if (!more) {
         emscripten_cancel_main_loop();
         g_frame = nullptr;
     }
