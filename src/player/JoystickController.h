@@ -3,6 +3,9 @@
 // It sits on the steering area of the HUD (a UI object with a RectTransform), whose
 // pointer events it receives; the knob and the ring are UI objects placed in screen
 // space (reference pixels, y down) wherever they sit in the hierarchy.
+#include <cstdint>
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/PointerHandler.h"
@@ -39,7 +42,8 @@ class JoystickController final : public engine::Component, public engine::Pointe
     /// Stops the steering and puts the joystick back where it rests.
     void PointerUp();
 
-    // The steering area's pointer events.
+    // The steering area's pointer events. The finger that took the stick keeps it: other
+    // fingers landing on the area and lifting again change nothing.
     void OnPointerDown(const engine::PointerData& pointer) override;
     void OnDrag(const engine::PointerData& pointer) override;
     void OnPointerUp(const engine::PointerData& pointer) override;
@@ -61,6 +65,7 @@ class JoystickController final : public engine::Component, public engine::Pointe
     engine::Vec2 joystickOriginalPos{};
     float joystickRadius = 0.f;
     bool started_ = false;  // the resting place is known
+    std::optional<std::int64_t> holder_;  // the pointer steering, while one is
 };
 
 }  // namespace player
