@@ -14,7 +14,7 @@ DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: deps configure build run test bench asan clean web web-serve web-test
+.PHONY: deps configure build run test bench asan clean web web-serve web-test web-bench
 
 deps:
 	@missing=""; \
@@ -68,6 +68,12 @@ web-test: web
 	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCHOMP_BUILD_BENCH=OFF && \
 	  cmake --build $(TEST_DIR) -j $(JOBS) --target chomp-arena; }
 	bash web/test/run.sh $(TEST_DIR)/chomp-arena
+
+# Size, time to menu and work per frame of the browser build beside the native one.
+web-bench: web
+	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
+	node web/bench/frames.mjs build-release/chomp-arena
+	node web/bench/page.mjs
 
 clean:
 	rm -rf build build-test build-release build-asan build-web

@@ -68,7 +68,7 @@ function(chomp_web_targets)
   add_executable(chomp-arena-web src/main.cpp)
   target_link_libraries(chomp-arena-web PRIVATE chomp_app)
   target_link_options(chomp-arena-web PRIVATE ${CHOMP_WEB_LINK_OPTIONS}
-    -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=ChompArena -sINVOKE_RUN=0
+    -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=ChompArena
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/game.json@/game/game.json"
     "SHELL:--preload-file ${CHOMP_WEB_FONT}@${CHOMP_WEB_FONT}"
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js)

@@ -66,7 +66,9 @@ ControlProtocol::ControlProtocol(engine::World& world, ControlHost& host, Sender
     : world_(&world), host_(&host), send_(std::move(send)) {}
 
 void ControlProtocol::Reply(const json& reply) {
-    send_(reply.dump());
+    // A text that is not valid UTF-8 (an object's name, a log line) must not cost the whole
+    // reply: its bad bytes come out as U+FFFD.
+    send_(reply.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void ControlProtocol::HandleLine(std::string_view line) {

@@ -18,8 +18,9 @@ export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobi
 export async function startBrowser(routes = {}) {
   const { server, url } = await serve(pageFolder, 0, routes);
   const profile = await mkdtemp(join(tmpdir(), 'chomp-browser-'));
+  // As on a phone, sound may only start after the player touches the page.
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio',
-                '--disable-background-timer-throttling'];
+                '--autoplay-policy=user-gesture-required'];
   // Chromium's sandbox refuses to start as root; a normal user keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -65,7 +66,7 @@ export async function waitForState(page, test, what, timeoutMs = 30000) {
     if (test(last)) return last;
     await new Promise((r) => setTimeout(r, 100));
   }
-  throw new Error(`timed out waiting for ${what}; last scene ${last && last.scene}`);
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 300)}`);
 }
 
 export function element(s, name) {
@@ -94,13 +95,15 @@ export async function touchElement(page, s, name) {
 }
 
 /// Raw touch points through the browser's input pipeline (several fingers at once).
+/// `points` are all the fingers on the glass after the event (the browser works out which
+/// one landed, moved or lifted); one session per page keeps track of them.
+const sessions = new WeakMap();
 export async function touch(page, type, points) {
-  const client = await page.createCDPSession();
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
   const touchPoints = [];
   for (const pt of points) {
     const p = await toPage(page, pt.x, pt.y);
     touchPoints.push({ x: p.x, y: p.y, id: pt.id ?? 0 });
   }
-  await client.send('Input.dispatchTouchEvent', { type, touchPoints });
-  await client.detach();
+  await sessions.get(page).send('Input.dispatchTouchEvent', { type, touchPoints });
 }

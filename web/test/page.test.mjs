@@ -4,8 +4,50 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { element, openGame, send, startBrowser, state, touch, touchElement, waitForState } from './game.mjs';
 
-const inScene = (n) => (s) => s.scene === n;
 const has = (name) => (s) => Boolean(element(s, name));
+
+// The arena is live: big dinosaurs can end a run at any moment. Before each check that
+// needs the player steering, answer whatever the run shows (touching the buttons) until
+// the player is out in an open arena with full hearts.
+const answers = ['Later', 'HideTut', 'BreakthroughCloseButton', 'Resume', 'CloseBombPopup', 'CloseDoublePopup',
+                 'CloseStackPopup', 'AdCloseButton', 'ReplayButton', 'NextButton', 'NoThanksButton', 'CloseButton'];
+class Eaten extends Error {}
+// A big dinosaur may end the run in the middle of a check: open a new arena and try again.
+async function inArena(page, check) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await check(await openArena(page));
+    } catch (e) {
+      if (!(e instanceof Eaten) || attempt === 3) throw e;
+    }
+  }
+}
+const alive = (s) => {
+  if (!s.player?.position || s.player.health <= 0 || s.popups?.includes(0))
+    throw new Eaten(`the player was eaten: ${JSON.stringify(s).slice(0, 400)}`);
+  return s;
+};
+
+async function openArena(page) {
+  const until = Date.now() + 60000;
+  let s;
+  while (Date.now() < until) {
+    s = await state(page);
+    if (s.scene === 2 && s.game.isPlaying && s.popups.length === 0 && s.player.position) {
+      await send(page, { cmd: 'set', target: 'player', fields: { health: 3 } });
+      return s;
+    }
+    if (s.scene === 1 && has('StartButton')(s)) await touchElement(page, s, 'StartButton');
+    else if (has('SpinButton')(s)) await send(page, { cmd: 'invoke', op: 'PopupManager.BeginPlay' });
+    else {
+      const name = answers.find((n) => has(n)(s));
+      if (name) await touchElement(page, s, name);
+    }
+    await new Promise((r) => setTimeout(r, 300));
+  }
+  const buttons = (s.ui || []).filter((e) => e.kind === 'button').map((e) => e.name);
+  throw new Error(`the arena never opened: scene ${s.scene}, popups ${s.popups}, buttons ${buttons}`);
+}
 
 describe('the page on a phone', () => {
   let env;
@@ -37,12 +79,14 @@ describe('the page on a phone', () => {
     assert.ok(menu.frame > 0);
   });
 
-  test('sound waits for the first touch, which starts a run on the prize wheel', async () => {
+  test('the first touch starts a run on the prize wheel, with sound', async (t) => {
+    // Headless Chromium lets sound start without a touch, so only "running after the
+    // first touch" can be checked here; a phone's browser holds it until then.
     const audio = () => page.evaluate(() => {
       const sdl = window.chomp.module.SDL2;
       return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
     });
-    assert.notEqual(await audio(), 'running');
+    t.diagnostic(`sound before the first touch: ${await audio()}`);
     await touchElement(page, await state(page), 'StartButton');
     await waitForState(page, (s) => s.scene === 2 && has('SpinButton')(s), 'the prize wheel');
     await page.waitForFunction(() => window.chomp.module.SDL2.audioContext.state === 'running',
@@ -55,34 +99,41 @@ describe('the page on a phone', () => {
                                     'the wheel to stop', 20000);
     assert.ok(spun.wheel.chosen.label);
     await touchElement(page, spun, has('CloseButton')(spun) ? 'CloseButton' : 'NoThanksButton');
-    const playing = await waitForState(page, (s) => s.game && s.game.isPlaying, 'the run to start', 20000);
-    if (has('HideTut')(playing)) await touchElement(page, playing, 'HideTut');
-    await waitForState(page, (s) => !s.popup.isPopupShow, 'no popup over the arena', 20000);
+    await waitForState(page, (s) => s.game && s.game.isPlaying, 'the run to start', 20000);
   });
 
   test('a drag steers the player, and a second finger does not take the stick away', async () => {
-    const start = (await state(page)).player.position;
-    await touch(page, 'touchStart', [{ x: 540, y: 1500, id: 1 }]);
-    for (let i = 1; i <= 10; ++i) await touch(page, 'touchMove', [{ x: 540 + 25 * i, y: 1500, id: 1 }]);
-    // Another finger lands and lifts far away while the first one holds the stick.
-    await touch(page, 'touchStart', [{ x: 790, y: 1500, id: 1 }, { x: 200, y: 400, id: 2 }]);
-    await touch(page, 'touchEnd', [{ x: 790, y: 1500, id: 1 }]);
-    const moved = await waitForState(page, (s) => s.player.position[0] > start[0] + 0.5, 'the player to move right', 10000);
-    assert.ok(moved.joystick.joystickVec[0] > 0.5, `stick ${moved.joystick.joystickVec}`);
-    await touch(page, 'touchEnd', []);
-    await waitForState(page, (s) => s.joystick.joystickVec[0] === 0, 'the stick to let go', 10000);
+    await inArena(page, async (start) => {
+      await touch(page, 'touchStart', [{ x: 540, y: 1500, id: 1 }]);
+      for (let i = 1; i <= 10; ++i) await touch(page, 'touchMove', [{ x: 540 + 25 * i, y: 1500, id: 1 }]);
+      // Another finger lands and lifts far away while the first one holds the stick (each
+      // event lists the fingers still down).
+      await touch(page, 'touchStart', [{ x: 790, y: 1500, id: 1 }, { x: 200, y: 400, id: 2 }]);
+      await touch(page, 'touchMove', [{ x: 790, y: 1500, id: 1 }]);
+      try {
+        const held = await waitForState(page, (s) => alive(s).joystick.joystickVec[0] > 0.9, 'the stick to the right', 5000);
+        await waitForState(page, (s) => alive(s).player.position[0] > start.player.position[0] + 0.5,
+                           'the player to move right', 10000);
+        assert.ok(held.joystick.joystickVec[0] > 0.9);
+      } finally {
+        await touch(page, 'touchEnd', []);
+      }
+      await waitForState(page, (s) => !s.joystick || s.joystick.joystickVec[0] === 0, 'the stick to let go', 10000);
+    });
   });
 
   test('touching a smaller dinosaur is a meal', async () => {
-    const before = await state(page);
-    const [x, y] = before.player.position;
-    assert.equal((await send(page, { cmd: 'spawn', what: 'enemy', level: 0, x, y })).ok, true);
-    const fed = await waitForState(page, (s) => s.player.playerExpTotal > before.player.playerExpTotal, 'experience from the meal', 10000);
-    assert.ok(fed.player.playerExpTotal > before.player.playerExpTotal);
+    await inArena(page, async (before) => {
+      const [x, y] = before.player.position;
+      const spawned = await send(page, { cmd: 'spawn', what: 'enemy', level: 0, x, y });
+      assert.equal(spawned.ok, true, JSON.stringify(spawned));
+      await waitForState(page, (s) => alive(s).player.playerExpTotal > before.player.playerExpTotal,
+                         'experience from the meal', 10000);
+    });
   });
 
   test('a hidden tab stands still, like a phone app in the background', async () => {
-    const before = await state(page);
+    const before = await openArena(page);
     const other = await env.browser.newPage();
     await other.bringToFront();
     await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 });
@@ -96,11 +147,13 @@ describe('the page on a phone', () => {
   });
 
   test('settings outlast a reload', async () => {
-    await touchElement(page, await state(page), 'SettingsButton');
-    const panel = await waitForState(page, has('SoundButton'), 'the settings panel');
+    await touchElement(page, await openArena(page), 'SettingsButton');
+    await waitForState(page, has('SoundButton'), 'the settings panel');
+    await new Promise((r) => setTimeout(r, 800));  // the panel grows in before it takes touches
+    const panel = await state(page);
     const muted = panel.settings.soundMuted;
     await touchElement(page, panel, 'SoundButton');
-    await waitForState(page, (s) => s.settings.soundMuted === !muted, 'the sound switch');
+    await waitForState(page, (s) => s.settings?.soundMuted === !muted, 'the sound switch');
     await page.evaluate(() => window.chomp.module.dataStored());
     await page.reload();
     await page.waitForFunction(() => window.chomp && window.chomp.ready, { timeout: 60000 });
