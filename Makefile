@@ -7,12 +7,14 @@ BUILD_TYPE ?= Release
 TEST_DIR ?= build-test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_ARGS ?=
+# The game alone: `make run` compiles neither the tests nor the benchmarks.
+CMAKE_OPTS ?= -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 
 DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev \
   libfreetype-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
 
 .PHONY: deps configure build run test bench asan clean web web-serve web-test web-bench
 
@@ -29,13 +31,13 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_OPTS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/chomp-arena $(RUN_ARGS)
+	$(abspath $(BUILD_DIR))/chomp-arena $(RUN_ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
@@ -44,7 +46,8 @@ test: deps
 	cd $(TEST_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 bench:
-	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
+	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release \
+	  CMAKE_OPTS="-DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=ON"
 	./build-release/bench/chomp_bench
 
 asan:

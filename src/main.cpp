@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/art/AppIconArt.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<app::ParseExit>(&parsed)) {
         std::fputs(exit->text.c_str(), exit->toStderr ? stderr : stdout);
         return exit->status;
+    }
+    const auto& options = std::get<app::Options>(parsed);
+    if (!options.writeIcons.empty()) {
+        const std::string error = app::WriteIconTheme(options.writeIcons);
+        if (!error.empty()) std::fprintf(stderr, "chomp-arena: %s\n", error.c_str());
+        return error.empty() ? 0 : 1;
     }
     app::App game(std::get<app::Options>(std::move(parsed)));
     return game.Run();

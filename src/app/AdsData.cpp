@@ -31,6 +31,20 @@ std::string AdUnitId(const DataReader& ads, const char* key) {
         ads.Fail(std::string("services.ads.") + key, "16 lowercase hexadecimal digits");
     return id;
 }
+/// The page a house ad's call to action opens: a web or store address, nothing that
+/// could run a program or reach a local file.
+std::string ClickUrl(const DataReader& local) {
+    std::string url = local.String("clickUrl");
+    const bool knownScheme =
+        url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0 ||
+               std::iscntrl(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!knownScheme || !plain)
+        local.Fail("localAds.clickUrl", "an https://, http:// or market:// address without spaces");
+    return url;
+}
 }  // namespace
 
 services::AdsSettings ReadAds(const DataReader& root) {
@@ -50,6 +64,7 @@ services::AdsSettings ReadAds(const DataReader& root) {
     s.network.displayFail = local.Bool("displayFail");
     s.network.loadDelaySeconds = local.Float("loadDelaySeconds", 0.f, kMaxLoadDelaySeconds);
     s.loopOnStart = local.Bool("loopInterstitials");
+    s.network.clickUrl = ClickUrl(local);
     return s;
 }
 

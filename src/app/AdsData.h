@@ -1,6 +1,6 @@
 #pragma once
 // The ad service's part of the data file: the deployment's keys ("services"/"ads") and the
-// local house-ad network's behaviour ("localAds").
+// local house-ad network's behaviour and the page its ads advertise ("localAds").
 #include "app/DataReader.h"
 #include "services/AdsSettings.h"
 

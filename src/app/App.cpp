@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/AnalyticsSetup.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
+#include "app/InputQa.h"
 #include "app/RunFlowQa.h"
 #include "app/LineReader.h"
 #include "app/RankQa.h"
@@ -37,6 +39,7 @@
 #include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/InAppReview.h"
 
@@ -140,6 +143,9 @@ int App::Start() {
     if (!p.backend) return kRuntimeError;
     p.renderer = std::make_unique<engine::Renderer>(p.backend->renderer());
     StartPlatform();
+    p.haptics->SetPadRumble([this](float strength, int milliseconds) {
+        parts_->backend->RumblePad(strength, milliseconds);
+    });
     p.world = std::make_unique<engine::World>(ChooseSeed(options_));
     engine::World& world = *p.world;
     world.hooks.events = [this] {
@@ -148,6 +154,8 @@ int App::Start() {
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
+    // In the background nothing of the game runs, headless too (a `pause` command).
+    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
     if (options_.control) StartControl();
     RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
@@ -199,14 +207,20 @@ void App::StartPlatform() {
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
+    // Headless runs (tests, QA) ask for pages as a player would but start no browser.
+    if (options_.headless)
+        platform::SetUrlOpener([](const std::string& url, std::string&) {
+            engine::log::Info("App: headless, not opening " + url);
+            return true;
+        });
     p.calendar = std::make_unique<engine::GameCalendar>(
         options_.now.empty() ? engine::GameCalendar::FromSystemClock()
                              : engine::GameCalendar(*engine::DateTime::ParseIso(options_.now)));
     p.analytics = StartAnalyticsPlatform(p.dataDir, p.data.analytics, options_.remoteConfig, [&p] {
-        return p.world ? p.calendar->Now(p.world->realtime()) : p.calendar->Start();
+        return p.world ? p.calendar->Now(p.world->wallTime()) : p.calendar->Start();
     });
     p.startup = std::make_unique<StartupServices>(options_, p.dataDir, [&p] {
-        return p.calendar->Now(p.world ? p.world->realtime() : 0.0);
+        return p.calendar->Now(p.world ? p.world->wallTime() : 0.0);
     });
 }
 
@@ -232,7 +246,8 @@ void App::StartControl() {
     RegisterRunFlowQa(hooks, *p.world);
     RegisterRankQa(hooks, *p.world);
     RegisterMenuQa(hooks);
-    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->realtime()).ToIso(); });
+    RegisterInputQa(hooks, *p.world);
+    hooks.AddStateField("now", this, [&p] { return p.calendar->Now(p.world->wallTime()).ToIso(); });
 }
 
 void App::Loop() {

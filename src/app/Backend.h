@@ -32,6 +32,8 @@ class Backend {
     [[nodiscard]] virtual bool drawsEveryFrame() const = 0;
     /// Shows the drawn frame and keeps to the frame rate.
     virtual void Present() = 0;
+    /// Rumbles the gamepad last used (strength 0..1); nothing without one.
+    virtual void RumblePad(float /*strength*/, int /*milliseconds*/) {}
 };
 
 /// Null (and an error logged) when SDL cannot give what the backend needs.

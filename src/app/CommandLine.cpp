@@ -50,6 +50,8 @@ struct Parser {
                      "Start as if opened by tapping a reminder");
         cli.add_flag("--list-notifications", o.listNotifications,
                      "Print the scheduled reminders (date, time, channel, title, body) and exit");
+        cli.add_option("--write-icons", o.writeIcons,
+                       "Write the game's icon in the desktop's sizes under DIR/hicolor and exit");
     }
 };
 

@@ -26,6 +26,7 @@ struct Options {
     bool online = false;       // the network reads as reachable, whatever the system says
     bool fromNotification = false;   // started as if a reminder was tapped
     bool listNotifications = false;  // print the reminder schedule and exit
+    std::string writeIcons;          // write the icon theme into this folder and exit
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

@@ -122,6 +122,13 @@ void SetPlayer(core::PlayerStatsSO& s, const std::string& key, const json& v) {
         engine::Vec2 p = pm->transform().position();
         (key == "x" ? p.x : p.y) = FloatField(v, key);
         pm->transform().SetPosition(p);
+    } else if (key == "colliderOn") {
+        // Pictures of a crowded arena: the player stays untouched while they are taken.
+        player::PlayerManager* pm = player::PlayerManager::Instance;
+        auto* box = pm ? pm->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr;
+        if (!box) throw engine::QaError("there is no player collider to switch");
+        if (!v.is_boolean()) throw engine::QaError("field 'colliderOn' must be true or false");
+        box->SetEnabled(v.get<bool>());
     } else throw engine::QaError("unknown field '" + key + "' of target 'player'");
 }
 

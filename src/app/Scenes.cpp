@@ -10,7 +10,9 @@
 #include "app/art/IconArt.h"
 #include "app/art/ItemArt.h"
 #include "app/art/MenuArt.h"
+#include "app/art/PlayerRingArt.h"
 #include "app/art/StartupArt.h"
+#include "app/art/ThreatArt.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LoadingScene.h"
 #include "app/scene/MenuScene.h"
@@ -29,6 +31,8 @@ void RegisterScenes(World& world, const GameData& data) {
     DefineItemArt();
     DefineBackgroundArt();
     DefineStartupArt();
+    DefineThreatArt();
+    DefinePlayerRingArt();
     DefineAdArt();
     DefineFlagArt();
     DefineMenuArt();

@@ -1,12 +1,17 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameData.h"
+#include "app/KeyMap.h"
 #include "app/WindowEvents.h"
+#include "app/art/AppIconArt.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -18,11 +23,20 @@ namespace {
 constexpr float kDisplayShare = 0.85f;  // default window height as a share of the display
 constexpr int kFallbackHeight = 960;
 constexpr float kFirstFrame = 1.f / 60.f;
+constexpr int kWindowIconPx = 256;
+constexpr float kRumbleFull = 0xffff;
+
+struct PadCloser {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+};
+using PadPtr = std::unique_ptr<SDL_GameController, PadCloser>;
 
 class WindowBackend final : public Backend {
   public:
     WindowBackend(const Options& o, const DisplayData& d) : options_(o), display_(d) {}
     ~WindowBackend() override {
+        pads_.clear();
+        if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -35,6 +49,9 @@ class WindowBackend final : public Backend {
                                    h, flags);
         if (!window_) return Fail("cannot open the window");
         events_.emplace(window_);
+        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
+            SDL_SetWindowIcon(window_, icon.get());
+        StartPads();
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
@@ -58,9 +75,15 @@ class WindowBackend final : public Backend {
 
     void PumpEvents(engine::Input& input, engine::AppLifecycle& lifecycle) override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) events_->Handle(e, input, lifecycle);
+        while (SDL_PollEvent(&e)) Handle(e, input, lifecycle);
         while (lifecycle.paused() && !lifecycle.quitRequested() && SDL_WaitEvent(&e))
-            events_->Handle(e, input, lifecycle);
+            Handle(e, input, lifecycle);
+    }
+
+    /// Pads are the desktop's; everything else is read as the page reads it.
+    void Handle(const SDL_Event& e, engine::Input& input, engine::AppLifecycle& lifecycle) {
+        HandlePad(e, input);
+        events_->Handle(e, input, lifecycle);
     }
 
     float NextFrameStep() override {
@@ -85,7 +108,61 @@ class WindowBackend final : public Backend {
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
 
+    void RumblePad(float strength, int milliseconds) override {
+        const auto pad = pads_.find(lastPad_);
+        if (pad == pads_.end()) return;
+        const auto level = static_cast<Uint16>(std::clamp(strength, 0.f, 1.f) * kRumbleFull);
+        SDL_GameControllerRumble(pad->second.get(), level, level,
+                                 static_cast<Uint32>(std::max(milliseconds, 0)));
+    }
+
   private:
+    void StartPads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            engine::log::Info(std::string("Window: no gamepad support (") + SDL_GetError() + ")");
+            return;
+        }
+        padsStarted_ = true;
+        // Pads plugged in already arrive as "added" events too.
+    }
+
+    void AddPad(int deviceIndex) {
+        if (!SDL_IsGameController(deviceIndex)) return;
+        SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+        if (!pad) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        const char* name = SDL_GameControllerName(pad);
+        engine::log::Info(std::string("Window: gamepad ") + (name ? name : "connected"));
+        pads_[id] = PadPtr(pad);
+    }
+
+    void HandlePad(const SDL_Event& e, engine::Input& input) {
+        switch (e.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+                AddPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                pads_.erase(e.cdevice.which);
+                input.ReleaseKeys();
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                lastPad_ = e.cbutton.which;
+                if (const auto key =
+                        PadButtonFor(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                    input.PushKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN,
+                                  engine::Device::Gamepad);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                lastPad_ = e.caxis.which;
+                stick_.Axis(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value,
+                            input);
+                break;
+            default:
+                break;
+        }
+    }
+
     /// The game may turn vertical sync off (and pace by its frame rate instead); the data
     /// file's vsync setting stays the upper bound.
     void FollowFrameRateRequest() {
@@ -127,6 +204,10 @@ class WindowBackend final : public Backend {
     bool hasVsync_ = false;
     bool vsyncFixed_ = false;
     std::optional<WindowEvents> events_;
+    bool padsStarted_ = false;
+    std::map<SDL_JoystickID, PadPtr> pads_;
+    SDL_JoystickID lastPad_ = -1;
+    PadStick stick_;
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Backend.h"
+#include "app/KeyMap.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 
@@ -49,11 +50,15 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& w, engine::AppLifecycle& 
     }
 }
 
-void WindowEvents::HandleKey(const SDL_KeyboardEvent& k) {
+void WindowEvents::HandleKey(const SDL_KeyboardEvent& k, engine::Input& input) {
     const SDL_Keycode key = k.keysym.sym;
+    const bool down = k.type == SDL_KEYDOWN;
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-    if (k.repeat == 0 && (key == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
+    if (down && k.repeat == 0 && (key == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
         ToggleFullscreen();
+    if (k.repeat != 0) return;
+    if (const auto mapped = KeyFor(key, k.keysym.mod))
+        input.PushKey(*mapped, down, engine::Device::Keyboard);
 }
 
 void WindowEvents::Handle(const SDL_Event& e, engine::Input& input, engine::AppLifecycle& lifecycle) {
@@ -70,10 +75,13 @@ void WindowEvents::Handle(const SDL_Event& e, engine::Input& input, engine::AppL
             SetBackground(false, lifecycle);
             break;
         case SDL_WINDOWEVENT:
+            // Keys held while the window loses the keyboard never send their release.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseKeys();
             HandleWindow(e.window, lifecycle);
             break;
         case SDL_KEYDOWN:
-            HandleKey(e.key);
+        case SDL_KEYUP:
+            HandleKey(e.key, input);
             break;
         // Touch arrives twice (as touch and as a synthetic mouse); keep the touch.
         case SDL_MOUSEBUTTONDOWN:

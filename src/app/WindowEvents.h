@@ -1,7 +1,7 @@
 #pragma once
 // SDL's window events as the game sees them: mouse and fingers into the one pointer
 // stream (several fingers kept apart), minimise / hide / tab hidden as the app's pause
-// (sound paused with it), focus, quit, and the full-screen keys. Shared by the desktop
+// (sound paused with it), focus, quit, the keys, and the full-screen keys. Shared by the desktop
 // window and the browser page.
 #include <SDL.h>
 
@@ -25,7 +25,7 @@ class WindowEvents {
   private:
     static void SetBackground(bool background, engine::AppLifecycle& lifecycle);
     static void HandleWindow(const SDL_WindowEvent& w, engine::AppLifecycle& lifecycle);
-    void HandleKey(const SDL_KeyboardEvent& k);
+    void HandleKey(const SDL_KeyboardEvent& k, engine::Input& input);
     void ToggleFullscreen();
     static void PushFinger(const SDL_TouchFingerEvent& f, engine::Input& input);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the bombs in stock on its own text label, every frame.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Text;
@@ -19,7 +20,7 @@ class BomBoostText final : public engine::Component {
     void Update() override;
 
   private:
-    GameManager* gameManager = nullptr;  // the live run controller, found at start
+    engine::Ref<GameManager> gameManager;  // the live run controller, found at start
 };
 
 }  // namespace core

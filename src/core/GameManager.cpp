@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "platform/AudioManager.h"
+#include "platform/MusicComposer.h"
 #include "platform/Haptics.h"
 
 namespace core {
@@ -27,7 +28,6 @@ constexpr float kStackExpSeconds = 10.f;
 constexpr float kStackExpRunSeconds = 10.3f;
 // Every third use of a boost is followed by an interstitial.
 constexpr std::int32_t kUsesBeforeAd = 2;
-constexpr int kGameMusicVolume = 30;
 constexpr int kMenuScene = 1;
 
 // Orthographic size (visible half-height in world units) by player level.
@@ -90,9 +90,9 @@ void GameManager::Start() {
     if (playerStats) playerStats->currentPlayerLevel = 0;
     if (auto* audio = platform::AudioManager::Instance()) {
         audio->PlayMusic(platform::Music::BGM);
-        audio->SetMusicVolume(kGameMusicVolume);
+        audio->SetMusicVolume(platform::music::kRunMusicVolume);
     }
-    Mode = 1;
+    Mode = ModeValue(RunMode::Opening);
 }
 
 void GameManager::Update() {

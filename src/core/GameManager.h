@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "core/Records.h"
+#include "core/RunMode.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
@@ -20,7 +22,7 @@ class PopupState;
 
 class GameManager final : public engine::Component {
   public:
-    static inline GameManager* Instance = nullptr;
+    static inline engine::Ref<GameManager> Instance;
 
     // Scene settings.
     PlayerStatsSO* playerStats = nullptr;
@@ -52,7 +54,7 @@ class GameManager final : public engine::Component {
     bool isGameOver = false;
     bool isBackToMenu = false;
     bool isFinishGame = false;
-    std::int32_t Mode = 1;  // 1 opening, 2 normal (top 13), 3 hard (top 18)
+    std::int32_t Mode = ModeValue(RunMode::Opening);  // a RunMode value (core/RunMode.h)
 
     void Awake() override;
     void Start() override;
@@ -75,7 +77,7 @@ class GameManager final : public engine::Component {
     engine::Routine ClearPrefabs();
     void RestartTimerBar(engine::GameObject* bar) const;
 
-    PopupState* popupManager = nullptr;
+    engine::Ref<PopupState> popupManager;
     engine::Tween cameraTween_;  // the zoom in progress; replaced every frame
 };
 

@@ -5,25 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "core/RunMode.h"
+
 namespace core {
 
-/// Shown top levels (counted from 1) of the normal and hard modes.
-inline constexpr std::int32_t kNormalTopShown = 14;
-inline constexpr std::int32_t kHardTopShown = 19;
-
-/// "Lv " and the shown level (counted from 1), capped by the mode (2 normal, 3 hard; the
-/// opening mode 1 has no cap). No text for any other mode: the label keeps what it had.
+/// "Lv " and the shown level (counted from 1), capped by the mode's top (the opening mode
+/// has none). No text for an unknown mode: the label keeps what it had.
 [[nodiscard]] inline std::optional<std::string> LevelLabel(std::int32_t mode, std::int32_t shown) {
-    switch (mode) {
-        case 1:
-            return "Lv " + std::to_string(shown);
-        case 2:
-            return "Lv " + std::to_string(std::min(shown, kNormalTopShown));
-        case 3:
-            return "Lv " + std::to_string(std::min(shown, kHardTopShown));
-        default:
-            return std::nullopt;
-    }
+    if (!IsMode(mode, RunMode::Opening) && !ModeTopLevel(mode)) return std::nullopt;
+    // Shown levels count from 1: the cap is the top level + 1.
+    return "Lv " + std::to_string(CapToModeTop(shown - 1, mode) + 1);
 }
 
 }  // namespace core

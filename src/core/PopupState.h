@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Notification.h"
 
 namespace core {
@@ -13,7 +14,7 @@ namespace core {
 class PopupState : public engine::Component {
   public:
     /// The live popup controller; null when none.
-    static inline PopupState* Instance = nullptr;
+    static inline engine::Ref<PopupState> Instance;
 
     // Raised without arguments; subscribers join while active (see each subscriber).
     static inline engine::Notification OnChange;          // a breakthrough choice closed

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "core/GameManager.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 
 namespace core {
 
 namespace {
-constexpr std::int32_t kNormalMode = 2;
-constexpr std::int32_t kHardMode = 3;
+// The last levels at which the giant offer still shows, by mode.
 constexpr std::int32_t kNormalLastLevel = 11;
 constexpr std::int32_t kHardLastLevel = 15;
 }  // namespace
@@ -21,8 +21,9 @@ void StackExpCheck::Start() {
 void StackExpCheck::LateUpdate() {
     if (!gameManager) return;
     const std::int32_t level = playerStats->playerLevel;
-    const bool pastTop = (gameManager->Mode == kHardMode && level > kHardLastLevel) ||
-                         (gameManager->Mode == kNormalMode && level > kNormalLastLevel);
+    const std::int32_t mode = gameManager->Mode;
+    const bool pastTop = (IsMode(mode, RunMode::Hard) && level > kHardLastLevel) ||
+                         (IsMode(mode, RunMode::Normal) && level > kNormalLastLevel);
     if (pastTop) gameObject().SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 // top level (above level 15 in hard mode, above 11 in normal mode).
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ class StackExpCheck final : public engine::Component {
     void LateUpdate() override;
 
   private:
-    GameManager* gameManager = nullptr;  // the live run controller, found at start
+    engine::Ref<GameManager> gameManager;  // the live run controller, found at start
 };
 
 }  // namespace core

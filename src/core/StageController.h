@@ -5,13 +5,14 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace core {
 
 class StageController final : public engine::Component {
   public:
     /// The live table; null when none.
-    static inline StageController* Instance = nullptr;
+    static inline engine::Ref<StageController> Instance;
 
     /// Index = level; at least 19 records (set by the scene).
     std::vector<StageLevelSO> stageLevels;

@@ -21,7 +21,7 @@ void TextLevel::Update() {
 
 void TextLevel::Refresh() {
     // The HUD is built before the run controller exists; it finds the live one then.
-    const GameManager* manager = gameManager ? gameManager : GameManager::Instance;
+    const GameManager* manager = gameManager ? gameManager.get() : GameManager::Instance.get();
     if (!manager) return;
     if (auto label = LevelLabel(manager->Mode, playerStats->playerLevel + 1)) text->text = *label;
 }

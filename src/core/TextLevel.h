@@ -3,6 +3,7 @@
 // Written each time the label becomes active (a popup opens).
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Text;
@@ -15,7 +16,7 @@ class GameManager;
 class TextLevel final : public engine::Component {
   public:
     // Scene settings.
-    GameManager* gameManager = nullptr;  // the live run controller when unset
+    engine::Ref<GameManager> gameManager;  // the live run controller when unset
     PlayerStatsSO* playerStats = nullptr;
     engine::Text* text = nullptr;  // its own label; found on the object when unset
     /// Also rewrite it every frame: for a label that stays on screen (the HUD's).

@@ -20,7 +20,7 @@ void TextLevel2::Awake() {
 
 void TextLevel2::OnEnable() {
     level = static_cast<float>(playerStats->playerLevel + kBreakthroughShownOffset);
-    const GameManager* manager = gameManager ? gameManager : GameManager::Instance;
+    const GameManager* manager = gameManager ? gameManager.get() : GameManager::Instance.get();
     if (!manager) return;
     if (auto label = LevelLabel(manager->Mode, static_cast<std::int32_t>(level)))
         text->text = *label;

@@ -3,6 +3,7 @@
 // by the mode's top level. Written each time the label becomes active.
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ class TextLevel2 final : public engine::Component {
     // Scene settings.
     PlayerStatsSO* playerStats = nullptr;
     engine::Text* text = nullptr;        // its own label; found on the object when unset
-    GameManager* gameManager = nullptr;  // the live run controller when unset
+    engine::Ref<GameManager> gameManager;  // the live run controller when unset
 
     float level = 0.f;  // the breakthrough's level as the player counts it
 

@@ -3,6 +3,7 @@
 // light balls fly to. A per-scene single instance.
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -17,10 +18,10 @@ class StageController;
 
 class UpdateExp final : public engine::Component {
   public:
-    static inline UpdateExp* Instance = nullptr;
+    static inline engine::Ref<UpdateExp> Instance;
 
     // Scene settings.
-    StageController* stageController = nullptr;
+    engine::Ref<StageController> stageController;
     PlayerStatsSO* playerStats = nullptr;
     engine::GameObject* ExpPoint = nullptr;  // the anchor on the bar (a UI object)
     engine::Slider* expSlider = nullptr;     // 0..1

@@ -14,6 +14,9 @@ Transform& Component::transform() const {
 World& Component::world() const {
     return owner_->world();
 }
+std::weak_ptr<const void> Component::life() const {
+    return owner_->life();
+}
 
 void Component::SetEnabled(bool enabled) {
     owner_->world().ChangeEnabled(*this, enabled);
@@ -29,7 +32,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) 
                      owner_->name() + "' is " + (owner_->destroyed() ? "destroyed" : "inactive"));
         return {};
     }
-    return world().scheduler().Start(this, owner_->id(), std::move(routine), name);
+    return world().scheduler().Start(this, owner_->id(), std::move(routine), name, life());
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {

@@ -3,6 +3,7 @@
 // World in one documented order (see World.h); all have empty defaults.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class Component {
     [[nodiscard]] World& world() const;
     /// Creation order across the whole world; callbacks run in this order.
     [[nodiscard]] std::uint64_t order() const { return order_; }
+    /// Expires when the object is destroyed (see Ref).
+    [[nodiscard]] std::weak_ptr<const void> life() const;
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     /// Switching a component off runs OnDisable (routines keep running, as they belong
@@ -41,6 +44,9 @@ class Component {
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// True for the few components that keep running while a foreground screen (a
+    /// full-screen ad) suspends the game: they serve that screen, not the game.
+    [[nodiscard]] virtual bool ServesForeground() const { return false; }
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -9,7 +9,10 @@ struct FrameClock {
     static constexpr float kMaxUnscaledStep = 0.1f;  // a stalled frame counts as this much
 
     double time = 0.0;      // game clock: seconds since start-up at the time scale
-    double realtime = 0.0;  // real clock: seconds since start-up
+    double realtime = 0.0;  // real clock: seconds since start-up, while the game runs
+    /// The device's clock: seconds since start-up, also while the game is suspended (in
+    /// the background, behind a full-screen ad) and uncapped. Dates and time away read it.
+    double wallTime = 0.0;
     float deltaTime = 0.f;  // game step of this frame (the fixed step inside FixedUpdate)
     float unscaledDeltaTime = 0.f;
     float timeScale = 1.f;

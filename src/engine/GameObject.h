@@ -40,6 +40,8 @@ class GameObject {
     void SetActive(bool active);
     /// Set once Destroy has been called; the object goes at the end of the frame.
     [[nodiscard]] bool destroyed() const { return destroyed_; }
+    /// Expires once the object's OnDestroy callbacks have run (weak handles test it).
+    [[nodiscard]] std::weak_ptr<const void> life() const { return life_; }
 
     /// Adds a component; on an active object its Awake and OnEnable run at once.
     template <class T, class... Args>
@@ -88,6 +90,7 @@ class GameObject {
     std::uint64_t id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool keepOnLoad_ = false;

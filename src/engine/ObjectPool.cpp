@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -18,12 +19,12 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, Vec2 position, float rotatio
         return *o;
     }
     GameObject& made = world_->Instantiate(prefab, position, rotation);
-    world_->DontDestroyOnLoad(made);
     list.push_back(&made);
     return made;
 }
 
 void ObjectPool::Return(GameObject& instance) {
+    Expect(instance.activeSelf() || instance.destroyed(), "an object returned to the pool twice");
     instance.SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Reuses instances of templates. Spawned instances are kept across scene loads;
-// returning an instance deactivates it and holds it for the next spawn of its kind.
+// Reuses instances of templates; returning an instance deactivates it and holds it for the
+// next spawn of its kind. Instances belong to the scene they were made in and go with it
+// (active or waiting): they are built from that scene's settings (the joystick, the HUD,
+// the run controller), which a later scene does not have.
 #include <map>
 #include <string>
 #include <vector>

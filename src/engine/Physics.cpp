@@ -197,16 +197,19 @@ void Physics::Step(float dt) {
 }
 
 bool Physics::Deliverable(const Pair& p) {
-    // An earlier callback may have switched either side off or destroyed it.
-    return p.a->inWorld() && p.b->inWorld() && !p.a->gameObject().destroyed() &&
-           !p.b->gameObject().destroyed();
+    // An earlier pair's callback may have switched either side off or destroyed it.
+    return Alive(*p.a) && Alive(*p.b);
 }
 
-void Physics::DeliverTo(Collider2D& receiver, Collider2D& other, const Pair& pair) {
+bool Physics::Alive(const Collider2D& c) {
+    return c.inWorld() && !c.gameObject().destroyed();
+}
+
+void Physics::DeliverTo(Collider2D& receiver, Collider2D& other) {
     // Indexes and a fixed count: a callback may add components to its own object.
     const auto& comps = receiver.gameObject().components();
     const std::size_t count = comps.size();
-    for (std::size_t i = 0; i < count && Deliverable(pair); ++i) {
+    for (std::size_t i = 0; i < count && Alive(receiver); ++i) {
         Component& comp = *comps[i];
         if (comp.isActiveAndEnabled()) comp.OnTriggerEnter2D(other);
     }
@@ -216,8 +219,11 @@ void Physics::DeliverContacts() {
     delivering_.swap(pending_);
     pending_.clear();
     for (const Pair& p : delivering_) {
-        DeliverTo(*p.a, *p.b, p);
-        DeliverTo(*p.b, *p.a, p);
+        if (!Deliverable(p)) continue;
+        // The contact began for both sides: the first side pooling or switching off its
+        // own object (an enemy eaten) must not cost the second side its enter (the meal).
+        DeliverTo(*p.a, *p.b);
+        DeliverTo(*p.b, *p.a);
     }
     delivering_.clear();
 }

@@ -113,8 +113,11 @@ class Physics {
     void SyncCollider(Collider2D& collider);
     void RefreshShape(Collider2D& collider, Vec2 scale);
     void DeliverContacts();
-    void DeliverTo(Collider2D& receiver, Collider2D& other, const Pair& pair);
+    /// Every active component of the receiver, while the receiver's collider stays in
+    /// the world; the other side may have gone inactive in its own handler.
+    void DeliverTo(Collider2D& receiver, Collider2D& other);
     [[nodiscard]] static bool Deliverable(const Pair& pair);
+    [[nodiscard]] static bool Alive(const Collider2D& collider);
     /// Colliders in the mask whose fixture passes the test, among those in the box.
     template <class Test>
     std::vector<Collider2D*> Query(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask,

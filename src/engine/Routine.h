@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -124,6 +125,8 @@ struct RoutineState {
     std::uint64_t id = 0;
     const void* owner = nullptr;  // the owning component
     std::uint64_t ownerObject = 0;
+    std::weak_ptr<const void> ownerLife;  // checked before every resume, when known
+    bool ownerLifeKnown = false;
     std::string name;
     Routine::Handle root;
     std::coroutine_handle<> leaf;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/FrameClock.h"
 
 namespace engine {
@@ -12,13 +13,18 @@ Scheduler::~Scheduler() {
 }
 
 RoutineHandle Scheduler::Start(const void* owner, std::uint64_t ownerObject, Routine routine,
-                               std::string_view name) {
+                               std::string_view name,
+                               std::optional<std::weak_ptr<const void>> ownerLife) {
     if (!routine.valid()) return {};
     auto owned = std::make_unique<RoutineState>();
     RoutineState& state = *owned;
     state.id = nextId_++;
     state.owner = owner;
     state.ownerObject = ownerObject;
+    if (ownerLife) {
+        state.ownerLife = std::move(*ownerLife);
+        state.ownerLifeKnown = true;
+    }
     state.name = std::string(name);
     state.root = routine.Release();
     state.root.promise().state = &state;
@@ -30,6 +36,8 @@ RoutineHandle Scheduler::Start(const void* owner, std::uint64_t ownerObject, Rou
 }
 
 void Scheduler::Resume(RoutineState& state) {
+    Expect(!state.ownerLifeKnown || !state.ownerLife.expired(),
+           "a routine resumed after its owner was destroyed");
     state.wait = WaitKind::None;
     state.predicate = nullptr;
     state.running = true;

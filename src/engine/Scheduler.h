@@ -3,6 +3,7 @@
 // their StartCoroutine/Invoke helpers.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,11 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
+    /// `ownerLife`, when given, expires with the owner: a routine must never be resumed
+    /// after that (they are stopped when their object goes).
     RoutineHandle Start(const void* owner, std::uint64_t ownerObject, Routine routine,
-                        std::string_view name);
+                        std::string_view name,
+                        std::optional<std::weak_ptr<const void>> ownerLife = std::nullopt);
     void Stop(RoutineHandle handle);
     void Stop(const void* owner, std::string_view name);
     void StopAll(const void* owner);

@@ -251,12 +251,57 @@ void World::RunFixedSteps() {
     clock_.fixedAccumulator = std::max(clock_.fixedAccumulator, 0.0);
 }
 
+void World::SetAppPaused(bool paused) {
+    appPaused_ = paused;
+}
+
+void World::SetForeground(GameObject* root) {
+    foregroundId_ = root ? root->id() : 0;
+}
+
+bool World::Runs(const GameObject& object) const {
+    if (appPaused_) return false;
+    if (foregroundId_ == 0) return true;
+    for (const GameObject* o = &object; o; o = o->transform().parent())
+        if (o->id() == foregroundId_) return true;
+    return false;
+}
+
+void World::SuspendedFrame() {
+    // The game's clocks stand still; the foreground keeps its own time from the step.
+    clock_.deltaTime = 0.f;
+    const auto runs = [this](const Component& c) {
+        return Runs(c.gameObject()) || (!appPaused_ && c.ServesForeground());
+    };
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component& c = *unstarted_[i];
+        if (c.started_ || !c.awoken_ || !Live(c) || !runs(c)) continue;
+        c.started_ = true;
+        c.Start();
+    }
+    ForEachLive([&runs](Component& c) {
+        if (runs(c)) c.Update();
+    });
+    ForEachLive([&runs](Component& c) {
+        if (runs(c)) c.LateUpdate();
+    });
+    if (drawThisFrame_ && hooks.draw) hooks.draw();
+    ProcessDestroyed();
+    LoadPendingScene();
+}
+
 void World::Frame(float unscaledStep) {
     clock_.frameCount++;
     if (hooks.events) hooks.events();  // 1
 
-    const float step = std::isnan(unscaledStep) ? 0.f : unscaledStep;  // 2
-    const float u = std::clamp(step, 0.f, FrameClock::kMaxUnscaledStep);
+    const float step = std::isnan(unscaledStep) ? 0.f : std::max(unscaledStep, 0.f);  // 2
+    if (std::isfinite(step)) clock_.wallTime += static_cast<double>(step);
+    const float u = std::min(step, FrameClock::kMaxUnscaledStep);
+    if (suspended()) {
+        clock_.unscaledDeltaTime = u;
+        SuspendedFrame();
+        return;
+    }
     clock_.unscaledDeltaTime = u;
     clock_.deltaTime = u * clock_.timeScale;
     clock_.time += static_cast<double>(clock_.deltaTime);
@@ -307,7 +352,8 @@ void World::DestroyNow(GameObject& object) {
     for (GameObject* o : subtree) {
         if (GameObject* parent = o->transform_.parent_) std::erase(parent->transform_.children_, o);
         o->transform_.parent_ = nullptr;
-        o->gone_ = true;  // swept in ProcessDestroyed
+        o->life_.reset();  // weak handles to its components read as null from here on
+        o->gone_ = true;   // swept in ProcessDestroyed
     }
 }
 

@@ -79,12 +79,27 @@ class World {
     void SetDrawThisFrame(bool draw) { drawThisFrame_ = draw; }
     WorldHooks hooks;
 
+    /// The app in the background: frames run nothing of the game (see Suspended below).
+    void SetAppPaused(bool paused);
+    /// A screen of the platform's own in front of the game (a full-screen ad): frames run
+    /// only the components under `root`, and only its UI takes the pointer. Null ends it.
+    void SetForeground(GameObject* root);
+    /// While suspended a frame runs no clock but the wall clock, no Start, physics, Update,
+    /// routine, delayed call or tween of the game; it still pumps events, runs the
+    /// foreground's Update and LateUpdate, draws, and removes destroyed objects. Pointers
+    /// held by the game are released (as a phone cancels the touches of a paused app).
+    [[nodiscard]] bool suspended() const { return appPaused_ || foregroundId_ != 0; }
+    [[nodiscard]] bool appPaused() const { return appPaused_; }
+    /// True when the object may run and take the pointer this frame.
+    [[nodiscard]] bool Runs(const GameObject& object) const;
+
     [[nodiscard]] const FrameClock& clock() const { return clock_; }
     /// Negative or non-finite scales count as 0 (paused).
     void SetTimeScale(float scale);
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] double time() const { return clock_.time; }
     [[nodiscard]] double realtime() const { return clock_.realtime; }
+    [[nodiscard]] double wallTime() const { return clock_.wallTime; }
     [[nodiscard]] float deltaTime() const { return clock_.deltaTime; }
     [[nodiscard]] float unscaledDeltaTime() const { return clock_.unscaledDeltaTime; }
     [[nodiscard]] std::uint64_t frameCount() const { return clock_.frameCount; }
@@ -108,6 +123,7 @@ class World {
 
   private:
     void RunStarts();
+    void SuspendedFrame();
     void RunFixedSteps();
     template <class Fn>
     void ForEachLive(Fn&& fn);
@@ -140,6 +156,8 @@ class World {
     std::uint64_t nextObjectId_ = 1;
     std::uint64_t nextComponentOrder_ = 1;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t foregroundId_ = 0;  // the foreground root's object id; 0: none
+    bool appPaused_ = false;
     bool drawThisFrame_ = false;
 };
 

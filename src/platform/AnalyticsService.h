@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,9 @@ class AnalyticsService {
   public:
     /// Parameters in the order they are sent: name, text value.
     using Params = std::vector<std::pair<std::string, std::string>>;
+    /// A parameter's value of its own type: a text or a number (the ad revenue).
+    using Value = std::variant<std::string, double>;
+    using TypedParams = std::vector<std::pair<std::string, Value>>;
 
     virtual ~AnalyticsService() = default;
     /// The app's service (the newest one made), null before the app has made one.
@@ -31,8 +35,10 @@ class AnalyticsService {
 
     /// Each may throw AnalyticsError when the event or property cannot be kept.
     virtual void LogEvent(std::string_view name, const Params& params = {}) = 0;
-    /// An event with one number parameter (the ad revenue event).
+    /// An event with one number parameter.
     virtual void LogEvent(std::string_view name, std::string_view param, double value) = 0;
+    /// An event whose parameters keep their types: numbers travel as numbers.
+    virtual void LogTypedEvent(std::string_view name, const TypedParams& params) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
 
     /// Starts a dependency check; `done` runs from a later DeliverPending().

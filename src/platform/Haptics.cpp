@@ -90,7 +90,12 @@ void Haptics::Play(HapticPreset preset) {
     } else if (hostVibration_) {
         host::Vibrate(static_cast<int>(rumble.durationMs));
     }
+    if (padRumble_) padRumble_(rumble.strength, static_cast<int>(rumble.durationMs));
     if (listener_) listener_(preset);
+}
+
+void Haptics::SetPadRumble(std::function<void(float, int)> rumble) {
+    padRumble_ = std::move(rumble);
 }
 
 void Haptics::SetEnabled(bool enabled) {

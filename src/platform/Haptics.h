@@ -42,6 +42,9 @@ class Haptics {
 
     /// Told of every preset played, device or not.
     void SetListener(std::function<void(HapticPreset)> listener);
+    /// Where a gamepad's rumble goes (strength 0..1, milliseconds); played with every
+    /// preset while enabled, beside the haptic device.
+    void SetPadRumble(std::function<void(float, int)> rumble);
 
   private:
     struct DeviceCloser {
@@ -55,6 +58,7 @@ class Haptics {
     bool hostVibration_ = false;  // the host's vibration when no SDL device rumbles
     std::unique_ptr<_SDL_Haptic, DeviceCloser> device_;
     std::function<void(HapticPreset)> listener_;
+    std::function<void(float, int)> padRumble_;
 };
 
 }  // namespace platform

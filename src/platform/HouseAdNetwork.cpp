@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+#include "platform/StoreReview.h"
+
 namespace platform {
 
 namespace {
@@ -31,6 +34,11 @@ double HouseAdNetwork::RevenuePerImpression(AdFormat format) {
             return kMRecEcpm / kImpressionsPerEcpm;
     }
     return 0.0;
+}
+
+void HouseAdNetwork::SetPresenter(HouseAdPresenter* presenter) {
+    presenter_ = presenter;
+    if (presenter_) presenter_->SetBoxClicked([this](AdFormat format) { BoxClicked(format); });
 }
 
 void HouseAdNetwork::Initialize() {
@@ -92,9 +100,7 @@ void HouseAdNetwork::Present(AdFormat format, const std::string& unit) {
         return;
     }
     HouseAdPresenter::Callbacks callbacks;
-    callbacks.onClicked = [this, &events, unit, info] {
-        Post([&events, unit, info] { events.clicked.Emit(unit, info); });
-    };
+    callbacks.onClicked = [this, format, unit] { Clicked(format, unit); };
     callbacks.onRewarded = [this, &events, unit, info] {
         Post([&events, unit, info] { events.rewardReceived.Emit(unit, info); });
     };
@@ -107,6 +113,21 @@ void HouseAdNetwork::Closed(AdFormat format, const std::string& unit) {
     AdEvents& events = Events(format);
     const AdInfo info = Info(format, unit);
     Post([&events, unit, info] { events.hidden.Emit(unit, info); });
+}
+
+void HouseAdNetwork::Clicked(AdFormat format, const std::string& unit) {
+    AdEvents& events = Events(format);
+    const AdInfo info = Info(format, unit);
+    engine::log::Info(std::string("House ads: ") + std::string(AdFormatName(format)) +
+                      " ad clicked");
+    Post([&events, unit, info] { events.clicked.Emit(unit, info); });
+    // As a network does: the click takes the player to the advertised page.
+    if (!settings_.clickUrl.empty()) OpenUrl(settings_.clickUrl);
+}
+
+void HouseAdNetwork::BoxClicked(AdFormat format) {
+    const BoxAd& box = format == AdFormat::Banner ? banner_ : mrec_;
+    if (box.onScreen) Clicked(format, box.unit);
 }
 
 void HouseAdNetwork::CreateBanner(const std::string& adUnitId, AdPosition /*position*/) {

@@ -25,6 +25,7 @@ struct HouseAdSettings {
     double loadDelaySeconds = 1.0;  // real seconds from a load request to its answer
     double initDelaySeconds = 0.2;  // real seconds from Initialize() to "initialized"
     std::uint32_t seed = 1;         // of the fill draws
+    std::string clickUrl;           // the advertised destination a click opens (none if empty)
 };
 
 class HouseAdNetwork final : public AdMediation {
@@ -39,7 +40,7 @@ class HouseAdNetwork final : public AdMediation {
     explicit HouseAdNetwork(HouseAdSettings settings = {});
 
     /// Null: full-screen ads close at once (no screen, as in unit tests).
-    void SetPresenter(HouseAdPresenter* presenter) { presenter_ = presenter; }
+    void SetPresenter(HouseAdPresenter* presenter);
     [[nodiscard]] HouseAdSettings& settings() { return settings_; }
     [[nodiscard]] const HouseAdSettings& settings() const { return settings_; }
     /// US dollars paid for one impression of the format (a fixed eCPM / 1000).
@@ -95,6 +96,9 @@ class HouseAdNetwork final : public AdMediation {
     void UpdateBox(AdFormat format, BoxAd& box);
     void Present(AdFormat format, const std::string& unit);
     void Closed(AdFormat format, const std::string& unit);
+    /// A press on an ad's call to action: the click event, then the advertised page.
+    void Clicked(AdFormat format, const std::string& unit);
+    void BoxClicked(AdFormat format);
     [[nodiscard]] AdInfo Info(AdFormat format, const std::string& unit) const;
     [[nodiscard]] bool Fills();
     /// Events wait in the queue until the next Poll, as a real SDK posts them to the main thread.

@@ -21,6 +21,8 @@ class HouseAdPresenter {
     virtual void PresentFullScreen(AdFormat format, Callbacks callbacks) = 0;
     virtual void SetBannerVisible(bool visible) = 0;
     virtual void SetMRecVisible(bool visible) = 0;
+    /// Called with Banner or MRec when the player presses that box's call to action.
+    virtual void SetBoxClicked(std::function<void(AdFormat format)> onClicked) = 0;
 };
 
 }  // namespace platform

@@ -44,6 +44,13 @@ void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view par
     Write(name, nlohmann::json::array({{param, value}}));
 }
 
+void LocalAnalyticsService::LogTypedEvent(std::string_view name, const TypedParams& params) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [key, value] : params)
+        std::visit([&list, &key](const auto& v) { list.push_back({key, v}); }, value);
+    Write(name, list);
+}
+
 void LocalAnalyticsService::Write(std::string_view name, const nlohmann::json& params) {
     std::string line = "Analytics: " + std::string(name);
     for (const auto& pair : params)

@@ -26,6 +26,7 @@ class LocalAnalyticsService final : public AnalyticsService {
 
     void LogEvent(std::string_view name, const Params& params = {}) override;
     void LogEvent(std::string_view name, std::string_view param, double value) override;
+    void LogTypedEvent(std::string_view name, const TypedParams& params) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
     void CheckDependencies(std::function<void(DependencyStatus)> done) override;
     void DeliverPending() override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,12 @@ constexpr int kClipChannel = 1;
 constexpr int kReservedChannels = 2;  // music and clip never lend their channels to sounds
 constexpr int kLoopForever = -1;
 constexpr int kAnyFreeChannel = -1;
+// Every cue reaches the mixer this much quieter, so that stacked cues sum without
+// clipping; the limiter gives the level back and holds the sum under the ceiling.
+constexpr float kHeadroomDb = -9.f;
+constexpr float kCeilingDb = -1.f;
+constexpr float kLimiterReleaseSeconds = 0.12f;
+constexpr int kCutFadeMs = 15;  // an instance over the cap fades this fast: no click
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -48,6 +55,7 @@ MixerDevice::MixerDevice(const CueLibrary& library) {
 
 MixerDevice::~MixerDevice() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         // Chunks go before the device closes.
         for (auto& cue : sounds_) cue.chunk.reset();
@@ -79,10 +87,33 @@ bool MixerDevice::Open() {
     deviceFormat_ = format;
     Mix_AllocateChannels(kMixChannels);
     Mix_ReserveChannels(kReservedChannels);
+    if (format == AUDIO_S16SYS || format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<Limiter>(deviceRate_, kCeilingDb, -kHeadroomDb,
+                                             kLimiterReleaseSeconds);
+        Mix_SetPostMix(&MixerDevice::PostMix, this);
+    } else {
+        engine::log::Warning("Audio: the device's sample format has no limiter; stacked sounds "
+                             "may clip");
+    }
     engine::log::Info("Audio: device open (" + std::to_string(deviceRate_) + " Hz, " +
                       std::to_string(deviceChannels_) + " channels, driver " +
                       (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ")");
     return true;
+}
+
+void MixerDevice::PostMix(void* device, unsigned char* stream, int bytes) {
+    auto& self = *static_cast<MixerDevice*>(device);
+    if (!self.limiter_ || bytes <= 0) return;
+    const auto channels = static_cast<std::size_t>(self.deviceChannels_);
+    if (self.deviceFormat_ == AUDIO_F32SYS) {
+        const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(float) / channels;
+        self.limiter_->Process(reinterpret_cast<float*>(stream), frames, self.deviceChannels_);
+    } else {
+        const std::size_t frames =
+            static_cast<std::size_t>(bytes) / sizeof(std::int16_t) / channels;
+        self.limiter_->Process(reinterpret_cast<std::int16_t*>(stream), frames,
+                               self.deviceChannels_);
+    }
 }
 
 MixerDevice::Cue MixerDevice::Convert(const synth::Buffer& samples) const {
@@ -99,6 +130,11 @@ MixerDevice::Cue MixerDevice::Convert(const synth::Buffer& samples) const {
     }
     cue.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(cue.pcm.data(), samples.data(), bytes);
+    if (limiter_) {
+        const float headroom = synth::DbToGain(kHeadroomDb);
+        auto* floats = reinterpret_cast<float*>(cue.pcm.data());
+        for (std::size_t i = 0; i < samples.size(); ++i) floats[i] *= headroom;
+    }
     std::size_t converted = bytes;
     if (built > 0) {
         cvt.buf = cue.pcm.data();
@@ -120,8 +156,25 @@ void MixerDevice::PlaySound(Sound cue) {
     const auto index = static_cast<std::size_t>(cue);
     if (!open_ || !sounds_[index].chunk) return;
     ForgetFinished(cue);
+    auto& playing = soundChannels_[index];
+    if (playing.size() >= kMaxCopiesPerCue) {
+        Mix_FadeOutChannel(playing.front(), kCutFadeMs);
+        playing.erase(playing.begin());
+    }
     const int channel = Mix_PlayChannel(kAnyFreeChannel, sounds_[index].chunk.get(), 0);
     if (channel >= 0) soundChannels_[index].push_back(channel);
+}
+
+std::size_t MixerDevice::PlayingCopies(Sound cue) const {
+    if (!open_) return 0;
+    const Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(cue)].chunk.get();
+    std::size_t copies = 0;
+    for (int channel = kReservedChannels; channel < kMixChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk &&
+            Mix_FadingChannel(channel) != MIX_FADING_OUT)
+            ++copies;
+    }
+    return copies;
 }
 
 void MixerDevice::StopSound(Sound cue) {

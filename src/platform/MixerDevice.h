@@ -8,6 +8,7 @@
 
 #include "platform/AudioCues.h"
 #include "platform/CueLibrary.h"
+#include "platform/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -23,8 +24,14 @@ class MixerDevice {
 
     [[nodiscard]] bool IsOpen() const { return open_; }
 
+    /// At most this many instances of one sound play together: a burst of the same cue
+    /// (a giant's three meals in a tenth of a second) fades the oldest out quickly.
+    static constexpr std::size_t kMaxCopiesPerCue = 3;
+
     /// Starts another instance of the sound on a free sound channel (none free: dropped).
     void PlaySound(Sound cue);
+    /// Instances of the sound playing now, not counting one fading out over the cap.
+    [[nodiscard]] std::size_t PlayingCopies(Sound cue) const;
     /// Stops every instance of the sound.
     void StopSound(Sound cue);
     /// Loops the music on the music channel, replacing what played there.
@@ -47,6 +54,8 @@ class MixerDevice {
     };
 
     [[nodiscard]] bool Open();
+    /// The master stage on the mixed output (the audio thread calls it).
+    static void PostMix(void* device, unsigned char* stream, int bytes);
     [[nodiscard]] Cue Convert(const synth::Buffer& samples) const;
     void ForgetFinished(Sound cue);
 
@@ -59,6 +68,7 @@ class MixerDevice {
     std::array<Cue, kMusicCount> music_;
     std::array<Cue, kClipCount> clips_;
     std::array<std::vector<int>, kSoundCount> soundChannels_;  // channels last given each sound
+    std::unique_ptr<Limiter> limiter_;  // touched only by PostMix once the device runs
 };
 
 }  // namespace platform

@@ -18,7 +18,6 @@ constexpr int kRest = -1000;     // a step without a note
 constexpr int kStepsPerBar = 8;  // eighth notes in 4/4
 constexpr float kBeatsPerStep = 0.5f;
 constexpr float kSecondsPerMinute = 60.f;
-constexpr float kPeakDb = -3.f;
 constexpr float kNoteGapSeconds = 0.02f;  // bass notes stop just before the next one
 
 enum class Voice { Marimba, Bell, Pluck, Brass, Pad };
@@ -52,11 +51,11 @@ struct Plan {
 // Renders notes into one loop buffer, caching note buffers (a loop repeats few pitches).
 class LoopTrack {
   public:
-    LoopTrack(const Plan& plan, int sampleRate)
+    LoopTrack(float bpm, std::size_t bars, int sampleRate)
         : sampleRate_(sampleRate),
-          stepSeconds_(kBeatsPerStep * kSecondsPerMinute / plan.bpm),
-          out_(synth::SampleCount(
-                   stepSeconds_ * kStepsPerBar * static_cast<double>(plan.bars.size()), sampleRate),
+          stepSeconds_(kBeatsPerStep * kSecondsPerMinute / bpm),
+          out_(synth::SampleCount(stepSeconds_ * kStepsPerBar * static_cast<double>(bars),
+                                  sampleRate),
                0.f) {}
 
     void Note(Voice voice, int midi, std::size_t step, float steps, float gain) {
@@ -65,8 +64,8 @@ class LoopTrack {
     void Hit(const Buffer& sound, std::size_t step, float gain) { MixAt(sound, step, gain); }
     [[nodiscard]] double StepSeconds() const { return stepSeconds_; }
     [[nodiscard]] int SampleRate() const { return sampleRate_; }
-    [[nodiscard]] Buffer Finish() {
-        synth::NormalizePeak(out_, kPeakDb);
+    [[nodiscard]] Buffer Finish(float loudnessDb) {
+        synth::NormalizeLoudness(out_, loudnessDb, kMusicPeakDb);
         return std::move(out_);
     }
 
@@ -125,7 +124,7 @@ float StepsToNext(const std::vector<int>& pattern, std::size_t step) {
     return static_cast<float>(pattern.size());
 }
 
-void AddLead(LoopTrack& track, const Plan& plan) {
+void AddLead(LoopTrack& track, const Plan& plan, std::size_t firstStep) {
     const std::size_t steps = plan.bars.size() * kStepsPerBar;
     for (std::size_t s = 0; s < steps; ++s) {
         const Bar& bar = plan.bars[s / kStepsPerBar];
@@ -136,17 +135,17 @@ void AddLead(LoopTrack& track, const Plan& plan) {
             const int index = plan.leadArp[s % plan.leadArp.size()];
             if (index != kRest) note = ChordTone(bar.chord, index) + plan.leadOctave;
         }
-        if (note != kRest) track.Note(plan.lead, note, s, 1.f, plan.leadGain);
+        if (note != kRest) track.Note(plan.lead, note, firstStep + s, 1.f, plan.leadGain);
     }
 }
 
-void AddBarParts(LoopTrack& track, const Plan& plan) {
+void AddBarParts(LoopTrack& track, const Plan& plan, std::size_t firstStep) {
     const Buffer shaker = instruments::Shaker(track.SampleRate(), 7);
     const Buffer kick = instruments::SoftKick(track.SampleRate());
     const float gapSteps = static_cast<float>(kNoteGapSeconds / track.StepSeconds());
     for (std::size_t b = 0; b < plan.bars.size(); ++b) {
         const Bar& bar = plan.bars[b];
-        const std::size_t first = b * kStepsPerBar;
+        const std::size_t first = firstStep + b * kStepsPerBar;
         if (plan.pad) {
             for (const int note : bar.chord) {
                 track.Note(Voice::Pad, note, first, static_cast<float>(kStepsPerBar), plan.padGain);
@@ -168,55 +167,125 @@ void AddBarParts(LoopTrack& track, const Plan& plan) {
     }
 }
 
+// A piece is its sections played one after another at the first one's tempo.
+Buffer Render(const std::vector<Plan>& sections, int sampleRate, float loudnessDb) {
+    std::size_t bars = 0;
+    for (const Plan& section : sections) bars += section.bars.size();
+    LoopTrack track(sections.front().bpm, bars, sampleRate);
+    std::size_t step = 0;
+    for (const Plan& section : sections) {
+        AddLead(track, section, step);
+        AddBarParts(track, section, step);
+        step += section.bars.size() * kStepsPerBar;
+    }
+    return track.Finish(loudnessDb);
+}
+
 Buffer Render(const Plan& plan, int sampleRate) {
-    LoopTrack track(plan, sampleRate);
-    AddLead(track, plan);
-    AddBarParts(track, plan);
-    return track.Finish();
+    return Render(std::vector<Plan>{plan}, sampleRate, MenuMusicLoudnessDb());
 }
 
 }  // namespace
 
+float MenuMusicLoudnessDb() {
+    return kRunMusicLoudnessDb + synth::GainToDb(static_cast<float>(kRunMusicVolume) / 100.f);
+}
+
 Buffer ComposeBgm(int sampleRate) {
-    // C  G  Am  F | C  G  F  G, a hand-written marimba tune over off-beat comping.
-    Plan plan{};
-    plan.bpm = 120.f;
-    plan.bars = {{36, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}},
-                 {36, {60, 64, 67}}, {43, {59, 62, 67}}, {41, {60, 65, 69}}, {43, {59, 62, 67}}};
+    // 32 bars at 120 bpm (64 s): the tune, a higher answer, a drumless breakdown on
+    // plucked arpeggios, then the tune again with bells on top.
     constexpr int R = kRest;  // short, so the tunes below read as rows of notes
-    plan.melody = {76, R, 79, 76, 72, R, 74, 76, 74, R,  71, 74, 79, R, 77, 74,
+    const Bar c{36, {60, 64, 67}}, g{43, {59, 62, 67}}, am{45, {60, 64, 69}}, f{41, {60, 65, 69}};
+    const Bar em{40, {59, 64, 67}}, dm{38, {62, 65, 69}};
+    Plan tune{};
+    tune.bpm = 120.f;
+    tune.bars = {c, g, am, f, c, g, f, g};
+    tune.melody = {76, R, 79, 76, 72, R, 74, 76, 74, R,  71, 74, 79, R, 77, 74,
                    72, R, 76, 72, 69, R, 71, 72, 77, 76, 74, 72, 74, R, R,  R,
                    76, R, 79, 76, 84, R, 79, 76, 74, R,  79, 74, 83, R, 79, 77,
                    77, R, 81, 77, 76, R, 74, 72, 74, R,  71, 74, 67, R, R,  R};
-    plan.lead = Voice::Marimba;
-    plan.comp = {R, 0, R, 1, R, 2, R, 1};
-    plan.bass = {0, R, 12, 0, 0, R, 12, 7};
-    plan.shaker = true;
-    plan.kick = true;
-    return Render(plan, sampleRate);
+    tune.lead = Voice::Marimba;
+    tune.comp = {R, 0, R, 1, R, 2, R, 1};
+    tune.bass = {0, R, 12, 0, 0, R, 12, 7};
+    tune.shaker = true;
+    tune.kick = true;
+
+    Plan answer = tune;
+    answer.bars = {am, f, c, g, am, f, g, g};
+    answer.melody = {72, R, 76, R, 81, R, 79, 76, 77, R, 76, 74, 72, R, 69, R,
+                     76, R, 79, R, 84, R, 83, 81, 79, R, R,  77, 74, R, 71, R,
+                     72, R, 76, R, 81, R, 83, 84, 86, R, 84, R,  81, R, 77, R,
+                     79, R, 81, 79, 77, R, 74, R, 79, R, 74, R,  71, R, R,  R};
+    answer.comp = {0, R, 1, R, 2, R, 1, R};
+    answer.compVoice = Voice::Bell;
+    answer.compGain = 0.16f;
+    answer.bass = {0, R, 7, R, 0, 12, 7, R};
+
+    Plan breakdown{};
+    breakdown.bpm = tune.bpm;
+    breakdown.bars = {f, g, em, am, dm, g, c, g};
+    breakdown.lead = Voice::Pluck;
+    breakdown.leadArp = {0, 1, 2, 3, 2, 1, 2, 3};
+    breakdown.leadGain = 0.42f;
+    breakdown.bass = {0, R, R, R, 0, R, R, R};
+    breakdown.pad = true;
+    breakdown.padGain = 0.14f;
+    breakdown.shaker = true;
+
+    Plan reprise = tune;
+    reprise.comp = {R, 3, R, 4, R, 5, R, 4};
+    reprise.compVoice = Voice::Bell;
+    reprise.compGain = 0.18f;
+    return Render(std::vector<Plan>{tune, answer, breakdown, reprise}, sampleRate,
+                  kRunMusicLoudnessDb);
 }
 
 Buffer ComposeLobby(int sampleRate) {
-    // Fmaj7  Dm7  Bbmaj7  C, twice: bells drifting over a pad, bass on beats 1 and 3.
-    Plan plan{};
-    plan.bpm = 84.f;
+    // 24 bars at 84 bpm (about 69 s): bells drifting over a pad, a plucked middle part
+    // that wanders to G minor and back, then the bells again with a marimba answer.
+    constexpr int R = kRest;  // short, so the tunes below read as rows of notes
     const Bar f{41, {57, 60, 64, 65}};
     const Bar dm{38, {57, 60, 62, 65}};
     const Bar bb{34, {57, 58, 62, 65}};
     const Bar c{36, {55, 60, 64, 67}};
-    plan.bars = {f, dm, bb, c, f, dm, bb, c};
-    constexpr int R = kRest;  // short, so the tunes below read as rows of notes
-    plan.melody = {81, R, R,  R, 79, R, 77, R, 77, R, R,  R, 74, R, R,  R, 74, R, R,  R, 77, R,
-                   74, R, 72, R, R,  R, R,  R, R,  R, 81, R, R,  R, 84, R, 81, R, 77, R, R,  R,
-                   74, R, 77, R, 74, R, R,  R, 72, R, 70, R, 72, R, R,  R, R,  R, R,  R};
-    plan.lead = Voice::Bell;
-    plan.leadGain = 0.35f;
-    plan.comp = {0, R, 2, R, 1, R, 3, R};
-    plan.compGain = 0.14f;
-    plan.bass = {0, R, R, R, 7, R, R, R};
-    plan.bassGain = 0.3f;
-    plan.pad = true;
-    return Render(plan, sampleRate);
+    const Bar gm{43, {55, 58, 62, 65}};
+    const Bar am{45, {57, 60, 64, 67}};
+    Plan bells{};
+    bells.bpm = 84.f;
+    bells.bars = {f, dm, bb, c, f, dm, bb, c};
+    bells.melody = {81, R, R,  R, 79, R, 77, R, 77, R, R,  R, 74, R, R,  R, 74, R, R,  R, 77, R,
+                    74, R, 72, R, R,  R, R,  R, R,  R, 81, R, R,  R, 84, R, 81, R, 77, R, R,  R,
+                    74, R, 77, R, 74, R, R,  R, 72, R, 70, R, 72, R, R,  R, R,  R, R,  R};
+    bells.lead = Voice::Bell;
+    bells.leadGain = 0.35f;
+    bells.comp = {0, R, 2, R, 1, R, 3, R};
+    bells.compGain = 0.14f;
+    bells.bass = {0, R, R, R, 7, R, R, R};
+    bells.bassGain = 0.3f;
+    bells.pad = true;
+
+    Plan middle{};
+    middle.bpm = bells.bpm;
+    middle.bars = {gm, c, f, dm, gm, am, bb, c};
+    middle.lead = Voice::Pluck;
+    middle.leadArp = {0, R, 2, 1, 3, R, 2, R};
+    middle.leadOctave = 12;
+    middle.leadGain = 0.34f;
+    middle.comp = {R, R, R, R, 0, R, R, R};
+    middle.compVoice = Voice::Bell;
+    middle.compGain = 0.12f;
+    middle.bass = {0, R, R, 7, 0, R, R, R};
+    middle.bassGain = 0.3f;
+    middle.pad = true;
+    middle.padGain = 0.18f;
+
+    Plan reprise = bells;
+    reprise.comp = {0, 1, 2, R, 3, R, 2, R};
+    reprise.compVoice = Voice::Marimba;
+    reprise.compGain = 0.16f;
+    reprise.shaker = true;
+    reprise.shakerGain = 0.04f;
+    return Render(std::vector<Plan>{bells, middle, reprise}, sampleRate, MenuMusicLoudnessDb());
 }
 
 Buffer ComposeClip(std::size_t index, int sampleRate) {

@@ -195,6 +195,24 @@ void NormalizePeak(Buffer& buffer, float peakDb) {
     for (float& s : buffer) s *= scale;
 }
 
+float RmsDb(const Buffer& buffer) {
+    constexpr float kFloorDb = -200.f;
+    if (buffer.empty()) return kFloorDb;
+    double sum = 0.0;
+    for (const float s : buffer) sum += static_cast<double>(s) * s;
+    const double rms = std::sqrt(sum / static_cast<double>(buffer.size()));
+    return rms > 0.0 ? GainToDb(static_cast<float>(rms)) : kFloorDb;
+}
+
+void NormalizeLoudness(Buffer& buffer, float rmsDb, float maxPeakDb) {
+    const float peak = Peak(buffer);
+    if (peak <= 0.f) return;
+    const float byLoudness = DbToGain(rmsDb - RmsDb(buffer));
+    const float byPeak = DbToGain(maxPeakDb) / peak;
+    const float scale = std::min(byLoudness, byPeak);
+    for (float& s : buffer) s *= scale;
+}
+
 void FadeEdges(Buffer& buffer, int sampleRate, float fadeInSeconds, float fadeOutSeconds) {
     const std::size_t size = buffer.size();
     const std::size_t fadeIn = std::min(size, SampleCount(fadeInSeconds, sampleRate));

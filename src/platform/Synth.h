@@ -130,6 +130,11 @@ void MixInto(Buffer& target, const Buffer& source, std::size_t offset, float gai
 [[nodiscard]] float Peak(const Buffer& buffer);
 /// Scales so that the largest absolute sample is `peakDb` dBFS (silence stays silence).
 void NormalizePeak(Buffer& buffer, float peakDb);
+/// Root mean square level, dBFS (a very low number for silence).
+[[nodiscard]] float RmsDb(const Buffer& buffer);
+/// Scales to an RMS level of `rmsDb` dBFS, or less where that would put the peak above
+/// `maxPeakDb`: pieces played one after another then sound equally loud.
+void NormalizeLoudness(Buffer& buffer, float rmsDb, float maxPeakDb);
 /// Linear fade-in over the first and fade-out over the last given seconds: no clicks.
 void FadeEdges(Buffer& buffer, int sampleRate, float fadeInSeconds, float fadeOutSeconds);
 /// Smooth saturation that rounds off peaks instead of clipping them.

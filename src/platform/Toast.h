@@ -17,8 +17,9 @@ namespace platform {
 
 class Toast final : public engine::Component {
   public:
-    /// Drawn above every game canvas, the panels and the ads.
-    static constexpr int kSortOrder = 2000;
+    /// Drawn above every game canvas, the panels and the ads (the house ads draw at 30000):
+    /// a "video not ready" note must show over the medium rectangle of the dead popup.
+    static constexpr int kSortOrder = 31000;
     /// Real seconds a message stays up.
     static constexpr float kShowSeconds = 2.5f;
 

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunMode.h"
 #include "engine/ui/Image.h"
 
 namespace player {
-
-namespace {
-constexpr std::int32_t kModeNormal = 2;
-constexpr std::int32_t kModeHard = 3;
-constexpr std::int32_t kNormalTopLevel = 13;
-constexpr std::int32_t kHardTopLevel = 18;
-}  // namespace
 
 void IconPlayerChange::Start() {
     gameManager = core::GameManager::Instance;
@@ -33,9 +27,7 @@ void IconPlayerChange::ChangeImageBreakthrough() {
 
 void IconPlayerChange::ShowFor(std::int32_t level) {
     const std::int32_t mode = gameManager ? gameManager->Mode : 0;
-    std::int32_t top = -1;  // none in the opening mode
-    if (mode == kModeHard) top = kHardTopLevel;
-    if (mode == kModeNormal) top = kNormalTopLevel;
+    const std::int32_t top = core::ModeTopLevel(mode).value_or(-1);  // none in the opening
     if (top >= 0 && level >= top) {  // at or past the top: both show the top
         Show(imageLeft, top);
         Show(imageRight, top);

@@ -7,6 +7,7 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Image;
@@ -41,7 +42,7 @@ class IconPlayerChange final : public engine::Component {
     void ShowFor(std::int32_t level);
     void Show(engine::Image* image, std::int32_t entry) const;
 
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
 };
 
 }  // namespace player

@@ -1,6 +1,9 @@
 #include "player/JoystickController.h"
 
+#include "core/PopupState.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,6 +26,34 @@ void JoystickController::Start() {
     started_ = true;
 }
 
+bool JoystickController::KeysMaySteer() const {
+    const core::PopupState* popups = core::PopupState::Instance;
+    return popups == nullptr || !popups->isPopupShow;
+}
+
+void JoystickController::Update() {
+    if (!started_) return;
+    const engine::Input& input = world().input();
+    if (input.lastDevice() == engine::Device::Pointer) {
+        // A touch elsewhere (a button) does not keep the keys' direction going.
+        if (keysSteering_ && !dragging_) PointerUp();
+        keysSteering_ = false;
+        return;
+    }
+    const engine::Vec2 want = KeysMaySteer() ? input.steer() : engine::Vec2{};
+    const bool steering = want.x != 0.f || want.y != 0.f;
+    if (!steering) {
+        if (keysSteering_) PointerUp();
+        keysSteering_ = false;
+        return;
+    }
+    keysSteering_ = true;
+    joystickVec = want;
+    SetScreenPosition(*joystickBG, joystickOriginalPos);
+    SetScreenPosition(*joystick, joystickOriginalPos + FlipY(want) * joystickRadius);
+    SetAlpha(kTouchedAlpha);
+}
+
 void JoystickController::OnDisable() {
     holder_.reset();
     if (started_) PointerUp();
@@ -32,6 +63,7 @@ void JoystickController::PointerDown(engine::Vec2 screen) {
     SetScreenPosition(*joystick, screen);
     SetScreenPosition(*joystickBG, screen);
     joystickTouchPos = screen;
+    dragging_ = true;
     SetAlpha(kTouchedAlpha);
 }
 
@@ -45,6 +77,7 @@ void JoystickController::Drag(engine::Vec2 screen) {
 }
 
 void JoystickController::PointerUp() {
+    dragging_ = false;
     joystickVec = {};
     SetScreenPosition(*joystick, joystickOriginalPos);
     SetScreenPosition(*joystickBG, joystickOriginalPos);

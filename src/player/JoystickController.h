@@ -33,6 +33,9 @@ class JoystickController final : public engine::Component, public engine::Pointe
     float restAlpha = 1.f;
 
     void Start() override;
+    /// Steers from the arrow keys, WASD, the pad's d-pad or stick while they were the
+    /// last input used (the knob shows the way); touch takes over when it moves again.
+    void Update() override;
     /// A steering area switched off mid-drag gets no release: it lets go itself.
     void OnDisable() override;
     /// Moves knob and ring to where the touch landed (screen position, y down).
@@ -60,11 +63,15 @@ class JoystickController final : public engine::Component, public engine::Pointe
 
   private:
     void SetAlpha(float alpha) const;
+    /// Keys and pad steer only while play runs: a popup takes their directions.
+    [[nodiscard]] bool KeysMaySteer() const;
 
     engine::Vec2 joystickTouchPos{};
     engine::Vec2 joystickOriginalPos{};
     float joystickRadius = 0.f;
     bool started_ = false;  // the resting place is known
+    bool dragging_ = false;      // a finger holds the joystick
+    bool keysSteering_ = false;  // joystickVec comes from the keys or the pad
     std::optional<std::int64_t> holder_;  // the pointer steering, while one is
 };
 

@@ -10,6 +10,7 @@
 #include "core/PopupState.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -32,7 +33,7 @@ namespace player {
 void PlayerManager::Awake() {
     FetchRunReferences();
     // Unlike the scene's single instances, every player object keeps its component; the
-    // newest one is the instance.
+    // newest one is the instance (and the one last switched on, see OnEnable).
     Instance = this;
 }
 
@@ -68,8 +69,10 @@ void PlayerManager::FindParts() {
 }
 
 void PlayerManager::OnEnable() {
-    // Pooled player objects outlive a scene: take this scene's controllers.
     FetchRunReferences();
+    // Whatever comes on stage (a level-up, a breakthrough, the giant and its restore, a
+    // revive) is the player the game and the QA state follow, also a pooled one.
+    Instance = this;
     if (!Ready())
         engine::log::Error("Player: '" + gameObject().name() +
                            "' is missing the run controllers or the shared player record");
@@ -179,9 +182,7 @@ const core::GetEnemyStats* PlayerManager::EnemyOf(const engine::Collider2D& othe
 }
 
 std::int32_t PlayerManager::ModeTopLevel() const {
-    if (gameManager->Mode == kModeHard) return kHardTopLevel;
-    if (gameManager->Mode == kModeNormal) return kNormalTopLevel;
-    return std::numeric_limits<std::int32_t>::max();
+    return core::ModeTopLevel(gameManager->Mode).value_or(std::numeric_limits<std::int32_t>::max());
 }
 
 std::int32_t PlayerManager::CapToMode(std::int32_t level, bool& capped) const {

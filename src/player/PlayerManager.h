@@ -12,6 +12,7 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 #include "engine/Notification.h"
 #include "engine/Routine.h"
@@ -46,7 +47,7 @@ class PlayerSpawn;
 class PlayerManager final : public engine::Component {
   public:
     /// The most recently created player object's component.
-    static inline PlayerManager* Instance = nullptr;
+    static inline engine::Ref<PlayerManager> Instance;
     /// Raised on every EXP gain from a meal.
     static inline engine::Notification OnCombo;
 
@@ -132,14 +133,14 @@ class PlayerManager final : public engine::Component {
     static void PlaySound(platform::Sound cue);
     static void PlayHaptic(platform::HapticPreset preset);
 
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::PopupState> popupManager;
     HealthBarShake* healthBarShake = nullptr;
     DinoShake* dinoShake = nullptr;
-    PlayerController* playerController = nullptr;
-    core::StageController* stageController = nullptr;
-    core::UpdateExp* updateExp = nullptr;
-    PlayerSpawn* playerSpawn = nullptr;
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<core::StageController> stageController;
+    engine::Ref<core::UpdateExp> updateExp;
+    engine::Ref<PlayerSpawn> playerSpawn;
+    engine::Ref<core::GameManager> gameManager;
     platform::TouchDrag* dragTranslate = nullptr;  // optional drag-to-move input
     engine::SpriteRenderer* sprite = nullptr;
     const engine::Prefab* LevelUpFX_2 = nullptr;
@@ -149,10 +150,6 @@ class PlayerManager final : public engine::Component {
     static constexpr std::int32_t doubleExp = 2;
     static constexpr float epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float quaternion = 0.f;  // rotation of spawned objects, degrees
-    static constexpr std::int32_t kModeNormal = 2;
-    static constexpr std::int32_t kModeHard = 3;
-    static constexpr std::int32_t kNormalTopLevel = 13;
-    static constexpr std::int32_t kHardTopLevel = 18;
     engine::Subscription onAfterRevive_;
     engine::Subscription onAfterLevelUp_;
 };

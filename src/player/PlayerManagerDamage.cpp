@@ -2,6 +2,7 @@
 // removal when the run is left or over.
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
+#include "core/Threat.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Physics.h"
@@ -15,9 +16,9 @@
 namespace player {
 
 namespace {
-constexpr std::int32_t kDeadlyGap = 3;  // levels above the player that kill at once
-constexpr std::int32_t kHeavyGap = 2;
-constexpr std::int32_t kLightGap = 1;
+using core::kDeadlyGap;  // levels above the player that kill at once
+constexpr std::int32_t kHeavyGap = core::kHeavyBiteGap;
+constexpr std::int32_t kLightGap = core::kLightBiteGap;
 constexpr float kHitProtectSeconds = 1.5f;    // collider off after a hit, game time
 constexpr float kDamageFlagSeconds = 1.5f;    // isGetDamage clears after a check
 constexpr float kReviveProtectSeconds = 2.f;  // after a revive or a breakthrough choice

@@ -7,6 +7,7 @@
 #include "core/GetEnemyStats.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -60,7 +61,9 @@ void PlayerManager::StackExpActive() {
     isPlaying = false;
     engine::log::Info("Current Level" + std::to_string(stats.currentPlayerLevel));
     // Even the opening mode's giant stops at the normal mode's top level.
-    const std::int32_t giantTop = gameManager->Mode == kModeHard ? kHardTopLevel : kNormalTopLevel;
+    const std::int32_t giantTop = core::IsMode(gameManager->Mode, core::RunMode::Hard)
+                                      ? core::kHardTopLevel
+                                      : core::kNormalTopLevel;
     stats.playerLevel = std::min(stats.playerLevel + kGiantLevels, giantTop);
     gameManager->CameraSwitch(stats.playerLevel);
     if (playerController) playerController->Standing();

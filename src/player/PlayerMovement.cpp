@@ -1,5 +1,6 @@
 #include "player/PlayerMovement.h"
 
+#include "core/PopupState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -17,12 +18,22 @@ void PlayerMovement::Start() {
     if (time <= 0.f) time = kFallbackFrameSeconds;
 }
 
+bool PlayerMovement::Frozen() const {
+    const core::PopupState* popups = core::PopupState::Instance;
+    return world().timeScale() == 0.f || (popups && popups->isPopupShow);
+}
+
 void PlayerMovement::Update() {
     if (!movementJoystick) return;  // a scene without the joystick steers otherwise
     const engine::Vec2 direction = movementJoystick->joystickVec;
     // Only a released joystick stops the dinosaur: a drag straight sideways has y = 0
     // and must still move it.
-    const bool steering = direction.x != defaultPosY || direction.y != defaultPosY;
+    bool steering = direction.x != defaultPosY || direction.y != defaultPosY;
+    // A thumb held through a popup or a frozen game does not steer: the dinosaur waits
+    // for the next touch once the game runs again.
+    if (Frozen() && steering) heldThroughFreeze_ = true;
+    if (!steering) heldThroughFreeze_ = false;
+    if (heldThroughFreeze_) steering = false;
     FollowSteering(steering);
     if (!steering) return;
     const engine::Vec2 step = direction * (playerSpeed * time);

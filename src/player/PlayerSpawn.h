@@ -5,6 +5,7 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 struct Prefab;
@@ -14,7 +15,7 @@ namespace player {
 
 class PlayerSpawn final : public engine::Component {
   public:
-    static inline PlayerSpawn* Instance = nullptr;
+    static inline engine::Ref<PlayerSpawn> Instance;
     /// The giant of the stacked-EXP phase is this many levels above the player.
     static constexpr std::int32_t kStackLevels = 10;
 

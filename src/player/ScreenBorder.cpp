@@ -1,4 +1,5 @@
 #include "player/ScreenBorder.h"
+#include "core/RunMode.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@
 namespace player {
 
 namespace {
-constexpr std::int32_t kLastLevel = 18;
+constexpr std::int32_t kLastLevel = core::kTopLevel;
 // Margin by level, world units: level 0 alone, then one step for every two levels.
 constexpr std::array<float, kLastLevel + 1> kMarginByLevel{
     0.75f, 1.f,   1.f,   1.25f, 1.25f, 1.5f,  1.5f,  1.75f, 1.75f, 2.f,

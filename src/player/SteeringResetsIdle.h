@@ -2,6 +2,7 @@
 // The idle countdown that raises the pause popup counts from the last time the player
 // steered: while the thumb drives the joystick the countdown starts again every frame.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace core {
 class PopupState;
@@ -14,7 +15,7 @@ class JoystickController;
 class SteeringResetsIdle final : public engine::Component {
   public:
     JoystickController* joystick = nullptr;  // scene setting
-    core::PopupState* popups = nullptr;      // scene setting: the popup controller
+    engine::Ref<core::PopupState> popups;      // scene setting: the popup controller
 
     void Update() override;
 };

@@ -57,8 +57,13 @@ AdsHooks AdsHooks::Defaults() {
     };
     h.toast = [](const std::string& message) { engine::log::Info("Toast: " + message); };
     h.checkInternet = [] { return DeviceHasNetwork(); };
-    h.utcNow = [] { return engine::DateTime::FromSeconds(std::time(nullptr)); };
+    h.utcNow = [] { return SystemUtcNow(); };
     return h;
+}
+
+UtcTime SystemUtcNow() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
 }
 
 std::string MaskedAdUnitId(const std::string& id) {

@@ -4,10 +4,9 @@
 // device's reachability and the UTC clock. The defaults write to the log and the QA
 // journals ("attribution", "analytics", "toast"); the services object wires in the real
 // services where they exist, tests put recorders here.
+#include <chrono>
 #include <functional>
 #include <string>
-
-#include "engine/DateTime.h"
 
 namespace services {
 
@@ -21,6 +20,13 @@ struct AdImpression {
     std::string currency = "USD";
 };
 
+/// A UTC instant to the microsecond: time away and the app-open capping count fractions
+/// of a second.
+using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
+
+/// The system's UTC clock at its full resolution (down to the microsecond).
+[[nodiscard]] UtcTime SystemUtcNow();
+
 struct AdsHooks {
     std::function<std::string()> attributionDeviceId;
     std::function<void(const std::string& eventName)> attributionEvent;
@@ -31,7 +37,7 @@ struct AdsHooks {
     std::function<void(const AdImpression& impression)> logAdImpression;
     std::function<void(const std::string& message)> toast;
     std::function<bool()> checkInternet;
-    std::function<engine::DateTime()> utcNow;
+    std::function<UtcTime()> utcNow;
 
     [[nodiscard]] static AdsHooks Defaults();
 };

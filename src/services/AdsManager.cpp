@@ -200,7 +200,7 @@ void AdsManager::SubscribeInterstitial() {
     e.loaded.Connect([this](const std::string&, const AdInfo&) { _interstitialRetryAttempt = 0; });
     e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
         ++_interstitialRetryAttempt;
-        Invoke(
+        LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); },
             RetryDelay(_interstitialRetryAttempt));
     });
@@ -210,7 +210,7 @@ void AdsManager::SubscribeInterstitial() {
     e.displayFailed.Connect([this](const std::string&, const platform::AdError&, const AdInfo&) {
         if (_callBackInters) std::exchange(_callBackInters, nullptr)();
         _isCanShowAOAWhenBackToGame = true;
-        Invoke(
+        LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); }, kReloadDelaySeconds);
     });
     e.hidden.Connect([this](const std::string&, const AdInfo&) {
@@ -219,7 +219,7 @@ void AdsManager::SubscribeInterstitial() {
             _timeCloseIntersAds = static_cast<float>(world().time());
         }
         _isCanShowAOAWhenBackToGame = true;
-        Invoke(
+        LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); }, kReloadDelaySeconds);
     });
     e.clicked.Connect([](const std::string&, const AdInfo&) {});
@@ -235,6 +235,8 @@ void AdsManager::ShowRewarded(std::function<void()> actionDone, std::string_view
     if (!mediation_ || !mediation_->IsAdReady(AdFormat::Rewarded, RewardedAdUnitId)) {
         engine::log::Info("Ads: no rewarded ad ready for " + _rewardPosition);
         Record("rewarded", position, false, false);
+        // The popup stays open: the player learns why nothing happened.
+        ShowMessage(std::string(kVideoNotReady));
         return;
     }
     if (hooks.attributionEvent) hooks.attributionEvent("af_rewarded_api_called");
@@ -246,7 +248,7 @@ void AdsManager::ShowRewarded(std::function<void()> actionDone, std::string_view
 
 void AdsManager::PrepareRewarded() {
     SubscribeRewarded();
-    Invoke(
+    LoadAfter(
         "LoadRewarded", [this] { LoadRewarded(); }, kReloadDelaySeconds);
 }
 
@@ -265,7 +267,7 @@ void AdsManager::SubscribeRewarded() {
     });
     e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
         ++_rewardedRetryAttempt;
-        Invoke(
+        LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, RetryDelay(_rewardedRetryAttempt));
     });
     e.displayed.Connect([this](const std::string&, const AdInfo&) {
@@ -273,7 +275,7 @@ void AdsManager::SubscribeRewarded() {
         if (hooks.logAdsEvent) hooks.logAdsEvent("rewarded_ad_displayed", _rewardPosition, "");
     });
     e.displayFailed.Connect([this](const std::string&, const platform::AdError&, const AdInfo&) {
-        Invoke(
+        LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, kReloadDelaySeconds);
         _isCanShowAOAWhenBackToGame = true;
     });
@@ -289,13 +291,22 @@ void AdsManager::SubscribeRewarded() {
     });
     e.hidden.Connect([this](const std::string&, const AdInfo&) {
         _timeCloseIntersAds = static_cast<float>(world().time());
-        Invoke(
+        LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, kReloadDelaySeconds);
         _isCanShowAOAWhenBackToGame = true;
     });
 }
 
 // --- shared ---
+
+void AdsManager::LoadAfter(std::string_view name, std::function<void()> load, float realSeconds) {
+    StartCoroutine(LoadLater(std::move(load), realSeconds), name);
+}
+
+engine::Routine AdsManager::LoadLater(std::function<void()> load, float realSeconds) {
+    co_await engine::WaitRealSeconds{realSeconds};
+    load();
+}
 
 std::int32_t AdsManager::CountOpenGame() const {
     const platform::Preferences* prefs = platform::Preferences::Instance();

@@ -11,7 +11,7 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
-#include "engine/DateTime.h"
+#include "engine/Ref.h"
 #include "engine/Notification.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
@@ -23,7 +23,7 @@ namespace services {
 
 class AdsManager final : public engine::Component, public core::AdsManager {
   public:
-    static inline AdsManager* Instance = nullptr;
+    static inline engine::Ref<AdsManager> Instance;
     /// True a few seconds before a loop interstitial, false after it.
     static inline engine::Signal<bool> OnPrepareShowLoopIntersAds;
 
@@ -34,9 +34,9 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     std::int32_t _interstitialRetryAttempt = 0;
     std::int32_t _bannerRetryAttempt = 0;
     std::int32_t _rewardedRetryAttempt = 0;
-    engine::DateTime _timeCloseAds = kEarliest;    // UTC
-    engine::DateTime _timeStartPause = kEarliest;  // UTC
-    float _timeCloseIntersAds = kNeverClosed;      // game clock, seconds
+    UtcTime _timeCloseAds = kEarliest;
+    UtcTime _timeStartPause = kEarliest;
+    float _timeCloseIntersAds = kNeverClosed;  // game clock, seconds
     bool _isCanShowAOAWhenBackToGame = true;
     std::string _rewardPosition;
     // Settings of the deployment (never logged).
@@ -57,10 +57,13 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     /// −999: the first interstitial request passes any capping time.
     static constexpr float kNeverClosed = -999.f;
     /// The earliest representable date-time (0001-01-01T00:00:00).
-    static constexpr engine::DateTime kEarliest = engine::DateTime::FromSeconds(-62135596800);
+    static constexpr UtcTime kEarliest{std::chrono::seconds{-62135596800}};
     /// Seconds before a loop interstitial at which the warning comes up.
     static constexpr float kLoopWarningSeconds = 3.f;
+    /// Real seconds: a reload never waits on a game frozen by a popup.
     static constexpr float kReloadDelaySeconds = 0.5f;
+    /// The toast when a video is asked for and none is ready.
+    static constexpr std::string_view kVideoNotReady = "Video not ready yet";
     static constexpr int kMaxRetryExponent = 6;
 
     AdsManager() = default;
@@ -105,11 +108,14 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     void ShowMessage(const std::string& msg);
     [[nodiscard]] bool CheckInternet() const;
 
-    /// 2^min(6, attempt) seconds: the wait before the attempt-th consecutive reload.
+    /// 2^min(6, attempt) real seconds: the wait before the attempt-th consecutive reload.
     [[nodiscard]] static float RetryDelay(std::int32_t attempt);
 
   private:
     void RegisterOperations();
+    /// Runs `load` after `realSeconds` of the real clock.
+    void LoadAfter(std::string_view name, std::function<void()> load, float realSeconds);
+    engine::Routine LoadLater(std::function<void()> load, float realSeconds);
     void OnSdkInitialized();
     void SubscribeRevenue();
     void OnRevenuePaid(const platform::AdInfo& info);
@@ -124,7 +130,7 @@ class AdsManager final : public engine::Component, public core::AdsManager {
     // App-open ads.
     void LoadAppOpen();
     void ShowAOANow();
-    [[nodiscard]] double SecondsSince(engine::DateTime then) const;
+    [[nodiscard]] double SecondsSince(UtcTime then) const;
     // Banner and medium rectangle.
     void PrepareBanner();
     void CreateBanner();

@@ -1,5 +1,6 @@
 // The ad service's app-open ads, banner, medium rectangle, interstitial loop and helpers.
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/Log.h"
@@ -30,8 +31,9 @@ bool AdsManager::IsCanShowAOA() const {
     return on && !IsNoAds() && _isCanShowAOAWhenBackToGame;
 }
 
-double AdsManager::SecondsSince(engine::DateTime then) const {
-    return static_cast<double>(hooks.utcNow().SecondsSince1970() - then.SecondsSince1970());
+double AdsManager::SecondsSince(UtcTime then) const {
+    // Full resolution: 14.7 s away is not yet the 15 s asked for.
+    return std::chrono::duration<double>(hooks.utcNow() - then).count();
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
@@ -81,11 +83,11 @@ void AdsManager::PrepareBanner() {
         });
         e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
             ++_bannerRetryAttempt;
-            Invoke(
+            LoadAfter(
                 "CreateBanner", [this] { CreateBanner(); }, RetryDelay(_bannerRetryAttempt));
         });
     }
-    Invoke(
+    LoadAfter(
         "CreateBanner", [this] { CreateBanner(); }, kReloadDelaySeconds);
 }
 

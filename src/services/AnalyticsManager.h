@@ -8,6 +8,7 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/DateTime.h"
 #include "engine/Notification.h"
 #include "platform/AnalyticsService.h"
@@ -16,7 +17,7 @@ namespace services {
 
 class AnalyticsManager final : public engine::Component, public core::AnalyticsManager {
   public:
-    static inline AnalyticsManager* Instance = nullptr;
+    static inline engine::Ref<AnalyticsManager> Instance;
 
     /// Setting: the game's calendar (the local clock when unset).
     std::function<engine::DateTime()> clock;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Notification.h"
 #include "engine/Routine.h"
 #include "platform/AnalyticsService.h"
@@ -18,7 +19,7 @@ class AnalyticsServiceManager final : public engine::Component {
     static constexpr float kCheckIntervalSeconds = 1.f;  // game clock
 
     float _timeInit = 0.f;  // dependency checks started so far
-    static inline AnalyticsServiceManager* Instance = nullptr;
+    static inline engine::Ref<AnalyticsServiceManager> Instance;
     bool isInitialized = false;
     /// Raised when the analytics service has become ready.
     static inline engine::Notification OnInitDone;

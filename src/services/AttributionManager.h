@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "platform/Attribution.h"
 
 namespace services {
@@ -11,7 +12,7 @@ namespace services {
 class AttributionManager final : public engine::Component,
                                  public platform::AttributionConversionListener {
   public:
-    static inline AttributionManager* Instance = nullptr;
+    static inline engine::Ref<AttributionManager> Instance;
     std::string devKey;  // setting: the attribution service's developer key
     std::string appID;   // setting: not used
     /// Setting: the app's package identifier, handed to the service as the app id.

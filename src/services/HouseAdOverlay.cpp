@@ -60,7 +60,7 @@ constexpr int kBannerFont = 46;
 constexpr Vec2 kBannerButton{220.f, 96.f};
 constexpr int kBannerButtonFont = 44;
 constexpr Vec2 kMRecSize{art::kMRecWidth, art::kMRecHeight};
-constexpr float kMRecBottomMargin = 24.f;
+constexpr auto kMRecMargin = static_cast<float>(art::kMRecBottomMargin);
 constexpr Vec2 kMRecDino{360.f, 360.f};
 constexpr Vec2 kMRecText{700.f, 110.f};
 constexpr int kMRecFont = 54;
@@ -213,20 +213,20 @@ void HouseAdOverlay::BuildBanner(engine::World& w, GameObject& root) {
     Label(Box(w, face, "AdBannerText", {0.f, 0.5f}, {180.f, 0.f}, kBannerText),
           "Hard mode awaits! Can you reach Lv 19?", kBannerFont);
     PillButton(w, face, "AdBannerButton", {1.f, 0.5f}, {-24.f, 0.f}, kBannerButton, "PLAY",
-               kBannerButtonFont, [] {});
+               kBannerButtonFont, [this] { ClickBox(platform::AdFormat::Banner); });
     Tag(w, face, {6.f, 6.f}, 0.6f);
 }
 
 void HouseAdOverlay::BuildMRec(engine::World& w, GameObject& root) {
     // Bottom centre: the popups that show it keep their controls above it.
-    mrec_ = &Box(w, root, "AdMRec", {0.5f, 1.f}, {0.f, -kMRecBottomMargin}, kMRecSize);
+    mrec_ = &Box(w, root, "AdMRec", {0.5f, 1.f}, {0.f, -kMRecMargin}, kMRecSize);
     mrec_->SetActive(false);
     Picture(*mrec_, art::kMRec, true).preserveAspect = false;
     Label(Box(w, *mrec_, "AdMRecText", kTop, {0.f, 64.f}, kMRecText),
           "Grow bigger. Eat everything!", kMRecFont);
     Picture(Box(w, *mrec_, "AdMRecDino", kTop, {0.f, 160.f}, kMRecDino), "dino_13");
     PillButton(w, *mrec_, "AdMRecButton", {0.5f, 1.f}, {0.f, -30.f}, kMRecButton, "PLAY NOW",
-               kBannerFont, [] {});
+               kBannerFont, [this] { ClickBox(platform::AdFormat::MRec); });
     Tag(w, *mrec_, {20.f, 20.f}, 0.75f);
 }
 
@@ -249,7 +249,7 @@ void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks call
     callbacks_ = std::move(callbacks);
     open_ = true;
     granted_ = false;
-    openedAt_ = world().realtime();
+    elapsed_ = 0.f;
     const CardLook look = LookOf(format);
     card_->picture = look.card;
     dino_->picture = look.dino;
@@ -265,12 +265,15 @@ void HouseAdOverlay::PresentFullScreen(platform::AdFormat format, Callbacks call
     if (rewarded) ShowCountdown(kRewardSeconds);
     closeTimerText_->text = std::to_string(static_cast<int>(kCloseAfterSeconds));
     fullScreen_->SetActive(true);
+    // The ad is a screen of its own in front of the game, which is paused meanwhile.
+    world().SetForeground(&gameObject());
 }
 
 void HouseAdOverlay::Update() {
-    const double now = world().realtime();
     if (!open_) return;
-    const auto elapsed = static_cast<float>(now - openedAt_);
+    // The game's clocks stand still behind the ad: it counts its own frames' time.
+    elapsed_ += world().unscaledDeltaTime();
+    const float elapsed = elapsed_;
     const bool closable = elapsed >= kCloseAfterSeconds;
     closeButton_->SetActive(closable);
     closeTimer_->SetActive(!closable);
@@ -285,6 +288,10 @@ void HouseAdOverlay::Update() {
     granted_ = true;
     ShowEndCard();
     if (callbacks_.onRewarded) callbacks_.onRewarded();
+}
+
+void HouseAdOverlay::OnDestroy() {
+    if (open_) world().SetForeground(nullptr);
 }
 
 void HouseAdOverlay::ShowCountdown(float remaining) {
@@ -308,12 +315,21 @@ void HouseAdOverlay::Close() {
     if (!open_) return;
     open_ = false;
     fullScreen_->SetActive(false);
+    world().SetForeground(nullptr);  // the game resumes; the ad's events follow it
     if (callbacks_.onClosed) std::exchange(callbacks_.onClosed, nullptr)();
     callbacks_ = {};
 }
 
 void HouseAdOverlay::ClickAd() {
     if (open_ && callbacks_.onClicked) callbacks_.onClicked();
+}
+
+void HouseAdOverlay::SetBoxClicked(std::function<void(platform::AdFormat format)> onClicked) {
+    boxClicked_ = std::move(onClicked);
+}
+
+void HouseAdOverlay::ClickBox(platform::AdFormat format) const {
+    if (boxClicked_) boxClicked_(format);
 }
 
 void HouseAdOverlay::SetBannerVisible(bool visible) {

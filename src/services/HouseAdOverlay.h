@@ -2,8 +2,9 @@
 // The house ads on screen: a canvas of its own above every other (kept across scenes)
 // with the full-screen ad card (interstitial, app-open, and rewarded with its countdown
 // and end card), the banner strip and the medium rectangle at the bottom, and the
-// interstitial loop's warning. Timings run on the real clock, so ads play while the game
-// is frozen.
+// interstitial loop's warning. A full-screen card pauses the game (the world's
+// foreground): only this overlay runs, timed by its own frames, until it closes.
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -32,6 +33,10 @@ inline constexpr const char* kRing = "ad_ring";
 inline constexpr int kCardWidth = 920, kCardHeight = 1480;
 inline constexpr int kBannerWidth = 1060, kBannerHeight = 150;
 inline constexpr int kMRecWidth = 788, kMRecHeight = 656;  // 300 x 250 dp at 2.625 px/dp
+/// The medium rectangle sits at the bottom centre of the 1080 x 1920 screen, this far up
+/// from its edge; a popup that shows it keeps every control above kMRecTop.
+inline constexpr int kMRecBottomMargin = 24;
+inline constexpr int kMRecTop = 1920 - kMRecBottomMargin - kMRecHeight;
 inline constexpr int kButtonWidth = 560, kButtonHeight = 170;
 inline constexpr int kCloseSize = 120;
 inline constexpr int kTagWidth = 130, kTagHeight = 64;
@@ -49,15 +54,19 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     static HouseAdOverlay& Build(engine::World& world, engine::GameObject& parent);
 
     void Update() override;
+    void OnDestroy() override;
 
     void PresentFullScreen(platform::AdFormat format, Callbacks callbacks) override;
     void SetBannerVisible(bool visible) override;
     void SetMRecVisible(bool visible) override;
+    void SetBoxClicked(std::function<void(platform::AdFormat format)> onClicked) override;
 
     /// Closes the card (the close button's action); a rewarded ad closed before its
     /// countdown ran out grants nothing.
     void Close();
     void ClickAd();
+    /// The banner's or the medium rectangle's call to action.
+    void ClickBox(platform::AdFormat format) const;
 
     [[nodiscard]] bool fullScreenOpen() const { return open_; }
     [[nodiscard]] bool rewardGranted() const { return granted_; }
@@ -91,9 +100,10 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
 
     platform::AdFormat format_ = platform::AdFormat::Interstitial;
     Callbacks callbacks_;
+    std::function<void(platform::AdFormat format)> boxClicked_;
     bool open_ = false;
     bool granted_ = false;
-    double openedAt_ = 0.0;
+    float elapsed_ = 0.f;  // seconds the card has been up
 };
 
 }  // namespace services

@@ -1,8 +1,7 @@
 #include "services/HouseAdService.h"
 
-#include <ctime>
+#include <chrono>
 #include <memory>
-#include <sstream>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,15 +16,6 @@
 #include "services/HouseAdOverlay.h"
 
 namespace services {
-
-namespace {
-std::string Decimal(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
 
 /// Points the ad service at the attribution, analytics, toast and reachability services;
 /// each falls back to the default hook while its service is missing.
@@ -52,12 +42,12 @@ void ConnectAdHooks(AdsHooks& hooks) {
         platform::AnalyticsService* a = platform::AnalyticsService::Instance();
         if (!a) return fallback.logAdImpression(i);
         try {
-            a->LogEvent("ad_impression", {{"ad_platform", i.ad_platform},
-                                          {"ad_source", i.ad_source},
-                                          {"ad_unit_name", i.ad_unit_name},
-                                          {"ad_format", i.ad_format},
-                                          {"value", Decimal(i.value)},
-                                          {"currency", i.currency}});
+            a->LogTypedEvent("ad_impression", {{"ad_platform", i.ad_platform},
+                                               {"ad_source", i.ad_source},
+                                               {"ad_unit_name", i.ad_unit_name},
+                                               {"ad_format", i.ad_format},
+                                               {"value", i.value},
+                                               {"currency", i.currency}});
         } catch (const platform::AnalyticsError& e) {
             engine::log::Warning(std::string("Ads: revenue not recorded: ") + e.what());
         }
@@ -77,11 +67,13 @@ HouseAdService AddHouseAdService(engine::GameObject& object, const AdsSettings& 
     ads.Configure(settings);
     ads.SetMediation(std::move(network));
     ConnectAdHooks(ads.hooks);
-    // Headless frames take no wall time: the ad clock follows the world's real clock.
+    // Headless frames take no wall time: the ad clock follows the world's wall clock, which
+    // also runs while the game is paused (time away counts).
     if (virtualUtc) {
-        const auto start = engine::DateTime::FromSeconds(std::time(nullptr));
+        const UtcTime start = SystemUtcNow();
         ads.hooks.utcNow = [&world, start] {
-            return start.AddSeconds(static_cast<std::int64_t>(world.realtime()));
+            return start + std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::duration<double>(world.wallTime()));
         };
     }
     return {ads, overlay};

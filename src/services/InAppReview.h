@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "platform/StoreReview.h"
 
@@ -14,7 +15,7 @@ namespace services {
 
 class InAppReview final : public engine::Component {
   public:
-    static inline InAppReview* Instance = nullptr;
+    static inline engine::Ref<InAppReview> Instance;
 
     std::unique_ptr<platform::StoreReview> reviewManager;  // made for each request
     std::optional<platform::ReviewInfo> playReviewInfo;    // cleared after the launch

@@ -15,6 +15,7 @@
 
 #include "core/RatingPrompt.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -51,10 +52,10 @@ class PanelRating final : public engine::Component, public core::RatingPrompt {
     engine::Button* _btnNoThanks = nullptr;
     engine::Button* _btnGiveFeedback = nullptr;
 
-    core::GameManager* gameManager = nullptr;  // GameManager::Instance when the panel starts
+    engine::Ref<core::GameManager> gameManager;  // GameManager::Instance when the panel starts
     /// The popup controller (core::PopupState::Instance) when the panel starts; its
     /// isReplay decides the way out.
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::PopupState> popupManager;
     std::int32_t _rateCount = 0;  // the chosen star: 0 first .. 4 fifth
 
     /// Where Give feedback sends the player (opened with the system's handler); empty:

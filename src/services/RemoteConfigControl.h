@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Notification.h"
 #include "platform/RemoteConfigService.h"
 
@@ -15,7 +16,7 @@ namespace services {
 
 class RemoteConfigControl final : public engine::Component {
   public:
-    static inline RemoteConfigControl* Instance = nullptr;
+    static inline engine::Ref<RemoteConfigControl> Instance;
     /// Raised after every fetch completion, whatever its outcome.
     static inline engine::Notification OnFetchDone;
 

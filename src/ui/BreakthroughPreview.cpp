@@ -4,17 +4,13 @@
 
 #include "core/GameManager.h"
 #include "core/Records.h"
+#include "core/RunMode.h"
 #include "engine/ui/Image.h"
 
 namespace ui {
 
-namespace {
-constexpr std::int32_t kModeNormal = 2;
-constexpr std::int32_t kNormalTopLevel = 13;  // counted from 0
-}  // namespace
-
 std::int32_t BreakthroughPreview::TargetLevel(std::int32_t level, std::int32_t mode) {
-    const std::int32_t top = mode == kModeNormal ? kNormalTopLevel : core::kTopLevel;
+    const std::int32_t top = core::ModeTopLevel(mode).value_or(core::kTopLevel);
     return std::min(level + kBreakthroughLevels, top);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Image;
@@ -24,7 +25,7 @@ class BreakthroughPreview final : public engine::Component {
 
     // Scene settings.
     core::PlayerStatsSO* playerStats = nullptr;
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
     std::vector<std::string> sprites;  // entry i: level i's dinosaur picture
     engine::Image* imageFrom = nullptr;
     engine::Image* imageTo = nullptr;

@@ -2,6 +2,7 @@
 // The dead popup's 5-second ring (on popup 0). It counts down in game time, every physics
 // step while the popup shows, and ends the run when it runs out.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,7 @@ class DeadTimePopup final : public engine::Component {
     /// Seconds the player has to take the revive.
     static constexpr float kDeadSeconds = 5.f;
 
-    core::GameManager* gameManager = nullptr;  // scene setting
+    engine::Ref<core::GameManager> gameManager;  // scene setting
     /// Time left on the ring, seconds; kept between showings, reset only by a revive.
     float deadTime = kDeadSeconds;
     /// The ring; the picture on this object when left unset by the scene.

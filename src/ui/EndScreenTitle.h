@@ -1,6 +1,7 @@
 #pragma once
 // The end screen's title: it tells a won run from a lost one each time the screen opens.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ class EndScreenTitle final : public engine::Component {
     static constexpr const char* kLostText = "Game over";
 
     // Scene settings.
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
     engine::Text* title = nullptr;
 
     void OnEnable() override;

@@ -10,6 +10,7 @@
 
 #include "core/PopupState.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/PopupIndex.h"
 
@@ -48,19 +49,19 @@ class SettingController;
 class PopupManager final : public core::PopupState {
   public:
     // Scene settings, set before the object is activated.
-    world::EnemySpawner* enemySpawner = nullptr;
-    core::GameManager* gameManager = nullptr;
-    player::PlayerSpawn* playerSpawn = nullptr;
-    world::ItemController* itemController = nullptr;
+    engine::Ref<world::EnemySpawner> enemySpawner;
+    engine::Ref<core::GameManager> gameManager;
+    engine::Ref<player::PlayerSpawn> playerSpawn;
+    engine::Ref<world::ItemController> itemController;
     player::IconPlayerChange* iconChange = nullptr;
-    core::StageController* stageController = nullptr;
+    engine::Ref<core::StageController> stageController;
     /// Set by the scene, then replaced by UpdateExp::Instance when the controller starts.
-    core::UpdateExp* updateEXP = nullptr;
+    engine::Ref<core::UpdateExp> updateEXP;
     core::PlayerStatsSO* playerStats = nullptr;
     core::RatingPrompt* panelRating = nullptr;  // the end-of-run rating prompt
     SettingController* settingController = nullptr;  // the settings panel; not used here
     /// PlayerManager::Instance when the controller is created (may be null).
-    player::PlayerManager* playerManager = nullptr;
+    engine::Ref<player::PlayerManager> playerManager;
     /// The panels, by ui::Popup index; every entry must be set.
     std::array<engine::GameObject*, kPopupCount> popupList{};
     engine::Button* SpinButton = nullptr;
@@ -123,6 +124,10 @@ class PopupManager final : public core::PopupState {
     void Hide(Popup popup) const;
     void HideIfShowing(Popup popup) const;
     [[nodiscard]] bool IsShowing(Popup popup) const;
+    /// The run is won, lost or levelling up: no boost offer may open over that decision.
+    [[nodiscard]] bool RunDecisionPending() const;
+    /// Takes down the boost offers, shown or on their way, for a decision of the run.
+    void DropOffers();
 
     // The per-frame checks, in the order Update runs them.
     void PopupDead();

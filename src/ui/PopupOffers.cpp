@@ -40,10 +40,23 @@ void PopupManager::RegisterOfferOperations() {
 
 // --- Opening ------------------------------------------------------------------------
 
+bool PopupManager::RunDecisionPending() const {
+    return gameManager->isDeadScene || gameManager->isGameOver || gameManager->isFinishGame ||
+           gameManager->isLevelUp;
+}
+
+void PopupManager::DropOffers() {
+    StopCoroutine("DelayDoublePopup");
+    StopCoroutine("DelayStackPopup");
+    for (const Popup p : {Popup::BombOffer, Popup::DoubleOffer, Popup::StackOffer})
+        HideIfShowing(p);
+}
+
 void PopupManager::OpenBombPopup() {
     PopupShowTrue();
-    if (gameManager->isDeadScene) {
-        // The dead popup wants the world frozen: the pick-up is lost, isPopupShow stays.
+    if (RunDecisionPending()) {
+        // The dead popup, the breakthrough or the end screen holds the screen: the
+        // pick-up is lost, isPopupShow stays for that popup.
         Hide(Popup::BombOffer);
         return;
     }
@@ -54,7 +67,7 @@ void PopupManager::OpenBombPopup() {
 
 void PopupManager::OpenDoublePopup() {
     PopupShowTrue();
-    if (gameManager->isDeadScene) {
+    if (RunDecisionPending()) {
         Hide(Popup::DoubleOffer);
         return;
     }
@@ -70,12 +83,13 @@ engine::Routine PopupManager::DelayDoublePopup() {
 }
 
 void PopupManager::OpenDoublePopupDelay() {
+    if (RunDecisionPending()) return;  // a decision of the run came up during the delay
     Show(Popup::DoubleOffer);
 }
 
 void PopupManager::OpenStackPopup() {
     PopupShowTrue();
-    if (gameManager->isDeadScene) {
+    if (RunDecisionPending()) {
         Hide(Popup::StackOffer);
         return;
     }
@@ -91,6 +105,7 @@ engine::Routine PopupManager::DelayStackPopup() {
 }
 
 void PopupManager::OpenStackPopupDelay() {
+    if (RunDecisionPending()) return;
     Show(Popup::StackOffer);
     world().SetTimeScale(kFrozen);
 }
@@ -101,8 +116,8 @@ void PopupManager::OpenStackPopupDelay() {
 void PopupManager::WatchAdsBomb() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchBombButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchBombButton();
         },
         kWatchBomb);
     time = timeDefault;
@@ -118,8 +133,8 @@ void PopupManager::WatchBombButton() {
 void PopupManager::WatchAdsDouble() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchDoubleButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchDoubleButton();
         },
         kWatchDouble);
     time = timeDefault;
@@ -136,8 +151,8 @@ void PopupManager::WatchDoubleButton() {
 void PopupManager::WatchAdsStack() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) WatchStackPopup();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->WatchStackPopup();
         },
         kWatchStack);
     // Released before the ad's outcome: an ad that grants nothing leaves the offer up

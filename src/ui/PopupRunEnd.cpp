@@ -46,9 +46,9 @@ void PopupManager::PopupDead() {
         PopupShowTrue();
         feedback::Stop(platform::Sound::Warning_Sfx);
         Show(Popup::Dead);
-        for (const Popup p :
-             {Popup::BombOffer, Popup::DoubleOffer, Popup::StackOffer, Popup::Pause})
-            HideIfShowing(p);
+        DropOffers();
+        HideIfShowing(Popup::Pause);
+        HideIfShowing(Popup::ChooseMode);
         Hide(Popup::Tutorial);
         world().SetTimeScale(1.f);
         if (!_isLogFail) {
@@ -83,15 +83,15 @@ void PopupManager::LogFirstFail() {
 void PopupManager::ReviveAdsButton() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
+        [self = engine::Ref<PopupManager>(this)] {
             // The ring may run out while the video plays: a revive after the run ended
             // would bring the player back behind the end screen.
-            if (Instance != this) return;
-            if (gameManager->isGameOver) {
+            if (!self) return;
+            if (self->gameManager->isGameOver) {
                 engine::log::Warning("Popups: the revive came after the run ended; ignored");
                 return;
             }
-            ReviveButton();
+            self->ReviveButton();
         },
         kRevivePlacement);
 }

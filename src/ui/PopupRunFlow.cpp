@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Records.h"
 #include "core/ServiceRequests.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -17,22 +18,8 @@
 namespace ui {
 
 namespace {
-constexpr std::int32_t kModeOpening = 1;
-constexpr std::int32_t kModeNormal = 2;
-constexpr std::int32_t kModeHard = 3;
-/// The mode choice comes at this level (counted from 0).
-constexpr std::int32_t kChooseModeLevel = 8;
-/// A run is won when the level reaches these (counted from 0): one past the mode's top.
-constexpr std::int32_t kNormalWinLevel = 14;
-constexpr std::int32_t kHardWinLevel = 19;
 constexpr const char* kTakePlacement = "Breakthrough_Button";
 constexpr const char* kDeclinePlacement = "Skip_Breakthrough";
-
-[[nodiscard]] std::optional<std::int32_t> WinLevel(std::int32_t mode) {
-    if (mode == kModeNormal) return kNormalWinLevel;
-    if (mode == kModeHard) return kHardWinLevel;
-    return std::nullopt;  // the opening mode cannot be won: the choice comes first
-}
 }  // namespace
 
 void PopupManager::PopupBreakthrough() {
@@ -43,6 +30,7 @@ void PopupManager::PopupBreakthrough() {
     PopupShowTrue();
     world().SetTimeScale(0.f);
     feedback::Stop(platform::Sound::Warning_Sfx);
+    DropOffers();  // a pick-up in the frame of the level-up: one decision at a time
     Show(Popup::Breakthrough);
 }
 
@@ -50,8 +38,8 @@ void PopupManager::BreakthroughAdsButton() {
     feedback::ButtonPress();
     // The reward may come after this scene is gone; only the live controller takes it.
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) BreakthroughButton();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->BreakthroughButton();
         },
         kTakePlacement);
 }
@@ -88,8 +76,14 @@ void PopupManager::CloseBreakthrough() {
 }
 
 void PopupManager::ShowPopupChooseMode() {
-    if (playerStats->playerLevel < kChooseModeLevel || gameManager->Mode != kModeOpening ||
+    if (playerStats->playerLevel < core::kChooseModeLevel ||
+        !core::IsMode(gameManager->Mode, core::RunMode::Opening) ||
         gameManager->stackExpCount != 0)
+        return;
+    // One decision at a time: death, the breakthrough, an offer or the end come first;
+    // the choice follows when they are settled (after a revive, say).
+    if (RunDecisionPending() || IsShowing(Popup::EndScreen) || IsShowing(Popup::BombOffer) ||
+        IsShowing(Popup::DoubleOffer) || IsShowing(Popup::StackOffer))
         return;
     PopupShowTrue();
     Show(Popup::ChooseMode);
@@ -108,11 +102,11 @@ void PopupManager::HardModeAdsButton() {
 }
 
 void PopupManager::NormalMode() {
-    ChooseMode(kModeNormal);
+    ChooseMode(core::ModeValue(core::RunMode::Normal));
 }
 
 void PopupManager::HardMode() {
-    ChooseMode(kModeHard);
+    ChooseMode(core::ModeValue(core::RunMode::Hard));
 }
 
 void PopupManager::ChooseMode(std::int32_t mode) {
@@ -127,7 +121,8 @@ void PopupManager::EnoughLevel() {
 }
 
 void PopupManager::CheckEndGame() {
-    const std::optional<std::int32_t> threshold = WinLevel(gameManager->Mode);
+    // The opening mode cannot be won: the choice comes first.
+    const std::optional<std::int32_t> threshold = core::WinLevel(gameManager->Mode);
     if (!threshold || playerStats->playerLevel < *threshold) return;
     gameManager->isFinishGame = true;
     if (_isLogWin) return;
@@ -155,6 +150,8 @@ void PopupManager::FinishGame() {
     HideIfShowing(Popup::Dead);
     HideIfShowing(Popup::Pause);
     HideIfShowing(Popup::Extra);
+    HideIfShowing(Popup::ChooseMode);
+    DropOffers();
     PopupShowTrue();
     Show(Popup::EndScreen);
 }

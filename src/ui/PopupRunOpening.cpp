@@ -86,8 +86,8 @@ void PopupManager::ShowReward() {
 void PopupManager::AdsRewardButton() {
     feedback::ButtonPress();
     core::RequestRewarded(
-        [this] {
-            if (Instance == this) ConfirmReward();
+        [self = engine::Ref<PopupManager>(this)] {
+            if (self) self->ConfirmReward();
         },
         kRewardPlacement);
 }

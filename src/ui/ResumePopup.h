@@ -2,6 +2,7 @@
 // The "3", "2", "1", "GO" countdown after the pause popup (on popup 10). It runs on the
 // real clock, because the game stays frozen until it ends.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Text;
@@ -27,7 +28,7 @@ class ResumePopup final : public engine::Component {
   private:
     engine::Routine Countdown();
 
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::PopupState> popupManager;
 };
 
 }  // namespace ui

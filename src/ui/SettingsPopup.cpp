@@ -29,7 +29,7 @@ void SettingsPopup::Show() {
 }
 
 bool SettingsPopup::OtherPopupShowing() const {
-    const auto* manager = dynamic_cast<const PopupManager*>(core::PopupState::Instance);
+    const auto* manager = dynamic_cast<const PopupManager*>(core::PopupState::Instance.get());
     if (!manager) return false;
     for (const engine::GameObject* panel : manager->popupList)
         if (panel && panel != panelRoot && panel->activeInHierarchy()) return true;

@@ -4,20 +4,13 @@
 
 #include "core/GameManager.h"
 #include "core/Records.h"
+#include "core/RunMode.h"
 #include "world/PopupDinoList.h"
 
 namespace world {
 
-namespace {
-constexpr std::int32_t kModeNormal = 2;
-constexpr std::int32_t kModeHard = 3;
-constexpr std::int32_t kNormalTop = 13;  // counted from 0
-}  // namespace
-
 std::int32_t BreakthroughDinoSpawn::Entry(std::int32_t level, std::int32_t mode) {
-    if (mode == kModeHard) return std::min(level, core::kTopLevel);
-    if (mode == kModeNormal) return std::min(level, kNormalTop);
-    return level;
+    return core::CapToModeTop(level, mode);
 }
 
 void BreakthroughDinoSpawn::Awake() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ class BreakthroughDinoSpawn final : public engine::Component {
     std::vector<engine::GameObject*> m_DinoSpawnList;  // entry i shows level i's dinosaur
     core::PlayerStatsSO* playerStats = nullptr;
 
-    core::GameManager* gameManager = nullptr;  // GameManager::Instance at creation
+    engine::Ref<core::GameManager> gameManager;  // GameManager::Instance at creation
     std::int32_t level = 0;                    // playerLevel + 3, set when the popup opens
 
     void Awake() override;

@@ -13,7 +13,7 @@ void CheckReward::Awake() {
     popupManager = core::PopupState::Instance;
     level = popupManager != nullptr ? popupManager->reward : 0;
     HideAll(m_DinoSpawnList);
-    if (label != nullptr) label->text = "LV " + std::to_string(level + 1);
+    if (label != nullptr) label->text = "Lv " + std::to_string(level + 1);
 }
 
 std::int32_t CheckReward::Entry() const {

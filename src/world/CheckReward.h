@@ -1,11 +1,12 @@
 #pragma once
-// The reward popup's display: the level won on the prize wheel, as "LV n" with that
+// The reward popup's display: the level won on the prize wheel, as "Lv n" with that
 // level's dinosaur. The popup controller's reward is read once, when this is created, so
 // the popup must first be activated after the wheel has set it.
 #include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -24,9 +25,9 @@ class CheckReward final : public engine::Component {
 
     // Scene settings.
     std::vector<engine::GameObject*> m_DinoSpawnList;  // entry i shows level i's dinosaur
-    engine::Text* label = nullptr;                     // "LV " + (level + 1)
+    engine::Text* label = nullptr;                     // "Lv " + (level + 1)
 
-    core::PopupState* popupManager = nullptr;  // PopupState::Instance at creation
+    engine::Ref<core::PopupState> popupManager;  // PopupState::Instance at creation
     std::int32_t level = 0;                    // the level won (levels added to 0)
 
     void Awake() override;

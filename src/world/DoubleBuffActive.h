@@ -2,6 +2,7 @@
 // The double-EXP item's pick-up: the player touching it opens the double-EXP offer and the item
 // goes back to the pool. Other colliders are ignored.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace core {
 class PopupState;
@@ -18,7 +19,7 @@ class DoubleBuffActive final : public engine::Component {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
-    core::PopupState* popupManager = nullptr;  // the popup controller, taken when first active
+    engine::Ref<core::PopupState> popupManager;  // the popup controller, taken when first active
 };
 
 }  // namespace world

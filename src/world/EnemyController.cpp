@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "platform/Haptics.h"
+#include "player/PlayerManager.h"
 
 namespace world {
 
@@ -78,6 +79,10 @@ void EnemyController::OnTriggerEnter2D(engine::Collider2D& other) {
         CreateFX();
         return;
     }
+    // A player in the middle of growing does not eat: the enemy stays, and the grown
+    // player that takes its place a moment later touches it anew and eats it.
+    if (const auto* eater = o.GetComponent<player::PlayerManager>(); eater && eater->isLevelUp)
+        return;
     ReturnAndClearKind();
     CreateFX();
     if (auto* haptics = platform::Haptics::Instance())

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 struct Prefab;
@@ -36,8 +37,8 @@ class EnemyController final : public engine::Component {
     void ReturnAndClearKind();
 
     core::GetEnemyStats* GetEnemyStats = nullptr;
-    core::GameManager* gameManager = nullptr;
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
+    engine::Ref<core::PopupState> popupManager;
     const engine::Prefab* deathFX = nullptr;
     const engine::Prefab* boomFX = nullptr;
 };

@@ -4,6 +4,7 @@
 // speed and step are fixed at the instance's first activation and kept when the pool hands
 // it out again.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ namespace world {
 class EnemyMovement final : public engine::Component {
   public:
     float moveSpeed = 0.f;  // speed factor, from the enemy's stats record
-    core::GameManager* gameManager = nullptr;
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
+    engine::Ref<core::PopupState> popupManager;
     engine::SpriteRenderer* spriteRenderer = nullptr;
     engine::Vec2 movePos{};    // direction of travel, (1, 0)
     engine::Vec2 flipScale{};  // the sprite's local scale mirrored

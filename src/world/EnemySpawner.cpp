@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
+#include "core/RunMode.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -33,11 +34,11 @@ constexpr int kFarEnd = 7;
 // Top levels the modes allow the upward steps; the burst's upward steps hold the opening
 // mode to the normal top as well. The same-level band allows one level more (a level
 // the player never stands at in that mode).
-constexpr std::int32_t kOpeningMode = 1;
-constexpr std::int32_t kNormalMode = 2;
-constexpr std::int32_t kHardMode = 3;
-constexpr std::int32_t kNormalTop = 13;
-constexpr std::int32_t kHardTop = 18;
+constexpr std::int32_t kOpeningMode = core::ModeValue(core::RunMode::Opening);
+constexpr std::int32_t kNormalMode = core::ModeValue(core::RunMode::Normal);
+constexpr std::int32_t kHardMode = core::ModeValue(core::RunMode::Hard);
+constexpr std::int32_t kNormalTop = core::kNormalTopLevel;
+constexpr std::int32_t kHardTop = core::kHardTopLevel;
 
 void PlayWarning() {
     auto* audio = platform::AudioManager::Instance();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ namespace world {
 
 class EnemySpawner final : public engine::Component {
   public:
-    static inline EnemySpawner* Instance = nullptr;
+    static inline engine::Ref<EnemySpawner> Instance;
 
     /// The band routines in the order SpawnRepeating starts them.
     static constexpr std::array<std::string_view, 7> kBandRoutines{
@@ -37,9 +38,9 @@ class EnemySpawner final : public engine::Component {
 
     // --- settings, set by the scene before activation ---
     engine::GameObject* PopupWarning = nullptr;        // shown while an event warns
-    core::PopupState* popupManager = nullptr;          // isReplay
+    engine::Ref<core::PopupState> popupManager;          // isReplay
     const core::PlayerStatsSO* playerStats = nullptr;  // playerLevel
-    core::GameManager* gameManager = nullptr;          // isGameOver, isFinishGame, Mode
+    engine::Ref<core::GameManager> gameManager;          // isGameOver, isFinishGame, Mode
     std::vector<const engine::Prefab*> enemyPrefabs;   // index = level
     std::vector<engine::GameObject*> listSpawnPoint;   // only their world positions count
     // Each band's pause after its spawn step, game seconds.

@@ -3,6 +3,7 @@
 // anchor (UpdateExp::pos) and goes as soon as it reaches the anchor's height, or at once
 // when a popup opens or a level-up starts.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Tween.h"
 
 namespace core {
@@ -15,10 +16,10 @@ namespace world {
 
 class Fx_lightball final : public engine::Component {
   public:
-    core::UpdateExp* updateExp = nullptr;  // its pos is the target
+    engine::Ref<core::UpdateExp> updateExp;  // its pos is the target
     float moveSpeed = 2.f;                 // world units per game second
-    core::PopupState* popupManager = nullptr;
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<core::PopupState> popupManager;
+    engine::Ref<core::GameManager> gameManager;
 
     /// Real seconds of the glide to the target that is started again on every frame.
     static constexpr float kGlideSeconds = 0.3f;

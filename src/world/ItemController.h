@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace world {
 
 class ItemController final : public engine::Component {
   public:
-    static inline ItemController* Instance = nullptr;
+    static inline engine::Ref<ItemController> Instance;
 
     // Scene settings.
     /// The kinds that can appear, each entry picked with equal chance (a kind listed

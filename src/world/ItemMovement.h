@@ -2,6 +2,7 @@
 // A boost item's slow drift across the arena and its size by the player's level. It
 // stands still while a popup is up and leaves when the run ends or is replayed.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
 
@@ -45,8 +46,8 @@ class ItemMovement final : public engine::Component {
     void GameOver();
     void ReturnAndClearKind();
 
-    core::GameManager* gameManager = nullptr;
-    core::PopupState* popupManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
+    engine::Ref<core::PopupState> popupManager;
     bool activatedOnce_ = false;
     engine::Tween scaleTween_;  // the growth step in progress; replaced every frame
 };

@@ -3,6 +3,7 @@
 // the item goes back to the pool, both at once through DelayPopup. Other colliders are
 // ignored.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace core {
 class PopupState;
@@ -21,7 +22,7 @@ class StackExpActive final : public engine::Component {
   private:
     void DelayPopup();
 
-    core::PopupState* popupManager = nullptr;  // the popup controller, taken each activation
+    engine::Ref<core::PopupState> popupManager;  // the popup controller, taken each activation
 };
 
 }  // namespace world

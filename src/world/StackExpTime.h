@@ -3,6 +3,7 @@
 // nominal length of game time while stacked EXP runs, and stands still while the game
 // is frozen.
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ namespace world {
 class StackExpTime final : public engine::Component {
   public:
     // Scene settings.
-    core::GameManager* gameManager = nullptr;
+    engine::Ref<core::GameManager> gameManager;
     engine::Image* Image = nullptr;  // a filled image; its fill runs 0..1
 
     float buffTime = 0.f;  // seconds, read from the run controller when shown

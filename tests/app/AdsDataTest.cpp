@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/AdsData.h"
+#include "engine/CaseName.h"
 
 namespace app {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using nlohmann::json;
 
@@ -19,7 +22,8 @@ json ValidRoot() {
               {"loadFail", false},
               {"displayFail", true},
               {"loadDelaySeconds", 2.0},
-              {"loopInterstitials", true}}},
+              {"loopInterstitials", true},
+              {"clickUrl", "https://example.com/promo"}}},
             {"services",
              {{"ads",
                {{"sdkKey", std::string(86, 'k')},
@@ -40,12 +44,33 @@ TEST(AdsDataTest, ReadsTheKeysAndTheNetwork) {
     EXPECT_DOUBLE_EQ(s.network.fillRate, 0.5);
     EXPECT_TRUE(s.network.displayFail);
     EXPECT_TRUE(s.loopOnStart);
+    EXPECT_EQ(s.network.clickUrl, "https://example.com/promo");
+}
+
+TEST(AdsDataTest, TheAdvertisedPageMustBeAWebOrStoreAddress) {
+    for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://a b",
+                            "https://example.com/\n", "/usr/bin/xterm"}) {
+        json root = ValidRoot();
+        root["localAds"]["clickUrl"] = bad;
+        try {
+            (void)ReadAds(DataReader(root, "game.json"));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("localAds.clickUrl"), std::string::npos) << bad;
+        }
+    }
+    json root = ValidRoot();
+    root["localAds"]["clickUrl"] = "market://details?id=com.chomparena.game";
+    EXPECT_NO_THROW((void)ReadAds(DataReader(root, "game.json")));
 }
 
 struct BadCase {
     const char* field;
     json value;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.field << " = " << c.value.dump().substr(0, 24);
+}
 
 class BadAdsData : public ::testing::TestWithParam<BadCase> {};
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "engine/CaseName.h"
 
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 app::ParseResult Parse(std::vector<std::string> args) {
     return app::ParseCommandLine(args);
@@ -44,6 +47,9 @@ struct BadCase {
     std::vector<std::string> args;
     const char* mentions;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const std::string& a : c.args) *os << a << ' ';
+}
 
 class CommandLineErrors : public ::testing::TestWithParam<BadCase> {};
 

@@ -247,4 +247,42 @@ TEST_F(EndToEnd, GameCommandsRejectBadRequests) {
     EXPECT_NE(replies[4].at("error").get<std::string>().find("rewarded"), std::string::npos);
 }
 
+// The keyboard alone takes a player from the menu into play and through a pause, the
+// same way a pad would; each step is checked in the state that follows it.
+TEST_F(EndToEnd, TheKeyboardAlonePlaysFromTheMenuThroughAPause) {
+    using nlohmann::json;
+    auto key = [](const char* name, const char* action = "press") {
+        return json{{"cmd", "key"}, {"key", name}, {"action", action}};
+    };
+    auto step = [](int frames) { return json{{"cmd", "step"}, {"frames", frames}}; };
+    const json state = {{"cmd", "state"}};
+    std::string input;
+    for (const json& c :
+         {step(30), key("Return"), step(60), state,                  // menu: start
+          key("Space"), step(420), state,                            // the wheel spins
+          key("Escape"), step(60), key("Space"), step(30), state,    // no reward, tutorial
+          key("W", "down"), key("A", "down"), step(30), state,       // steer up-left
+          key("W", "up"), key("A", "up"), key("Escape"), step(5), state,  // pause
+          key("Down"), step(2), state, key("Escape"), step(5), state}) // focus, resume
+        input += c.dump() + "\n";
+    const Outcome r = Launch("--control --seed 5 --scene 1", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> states;
+    for (const json& line : Lines(r.out))
+        if (line.contains("scene")) states.push_back(line);
+    ASSERT_EQ(states.size(), 7u);
+    EXPECT_EQ(states[0].at("scene"), 2);
+    EXPECT_EQ(states[0].at("popups"), json::array({3}));
+    EXPECT_EQ(states[1].at("popups"), json::array({6}));  // the reward
+    EXPECT_EQ(states[2].at("popups"), json::array());
+    const json at = states[3].at("player").at("position");
+    EXPECT_LT(at[0].get<float>(), 0.f);
+    EXPECT_GT(at[1].get<float>(), 0.f);
+    EXPECT_NEAR(at[0].get<float>(), -at[1].get<float>(), 1e-3f);  // a true diagonal
+    EXPECT_EQ(states[4].at("popups"), json::array({2}));  // paused
+    EXPECT_EQ(states[5].at("input").at("focused"), "Resume");
+    EXPECT_TRUE(states[5].at("input").at("highlight").get<bool>());
+    EXPECT_EQ(states[6].at("popups"), json::array({10}));  // the resume countdown
+}
+
 }  // namespace

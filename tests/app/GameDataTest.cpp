@@ -5,8 +5,11 @@
 
 #include "app/DataReader.h"
 #include "app/GameData.h"
+#include "engine/CaseName.h"
 
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 std::string WriteTemp(const std::string& name, const std::string& text) {
     const auto path = std::filesystem::temp_directory_path() / ("chomp-data-" + name + ".json");

@@ -7,9 +7,12 @@
 
 #include "app/DataReader.h"
 #include "app/GameData.h"
+#include "engine/CaseName.h"
 
 namespace app {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 nlohmann::json Good() {
     nlohmann::json s = {
@@ -48,6 +51,9 @@ struct Bad {
     nlohmann::json value;  // null: the field is left out
     const char* mentions;
 };
+void PrintTo(const Bad& c, std::ostream* os) {
+    *os << c.field << " = " << c.value.dump().substr(0, 24);
+}
 
 class SpawnDataErrors : public ::testing::TestWithParam<Bad> {};
 

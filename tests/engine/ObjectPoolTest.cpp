@@ -84,5 +84,13 @@ TEST_F(Pool, AnInstanceDestroyedElsewhereIsNeverHandedOut) {
     EXPECT_TRUE(fresh.activeSelf());
 }
 
+#ifndef NDEBUG
+TEST_F(Pool, ReturningAnInstanceTwiceIsAFaultOfTheGame) {
+    GameObject& coinObject = world.pool().Spawn(coin, {0.f, 0.f});
+    world.pool().Return(coinObject);
+    EXPECT_DEATH(world.pool().Return(coinObject), "returned to the pool twice");
+}
+#endif
+
 }  // namespace
 }  // namespace engine::test

@@ -206,6 +206,36 @@ TEST_F(Contacts, ReceiverDeactivatingTheOtherSideStopsTheSecondDelivery) {
     ASSERT_EQ(lines.size(), 1u) << "whichever side is told first deactivates the other";
 }
 
+TEST_F(Contacts, ASideSwitchingItselfOffStillLetsTheOtherSideKnow) {
+    // The eaten side goes back to the pool in its own handler; the eater must still see
+    // the meal, whichever of the two is told first (Box2D reports the older one first).
+    for (const bool foodFirst : {true, false}) {
+        GameObject* food = foodFirst ? &Box("food", {0.f, 0.f}, false) : nullptr;
+        GameObject& eater = Box("eater", {0.f, 0.f}, true);
+        if (!foodFirst) food = &Box("food", {0.f, 0.f}, false);
+        food->GetComponent<Recorder>()->On(Callback::Trigger, [food] { food->SetActive(false); });
+        EXPECT_EQ(Step(), (Lines{"eater.Trigger(food)", "food.Trigger(eater)"})) << foodFirst;
+        world.Destroy(eater);
+        world.Destroy(*food);
+        RunFrames(world, 1);
+    }
+}
+
+TEST_F(Contacts, ThirtyMealsInARowAllReachTheEater) {
+    GameObject& food = Box("food", {5.f, 0.f}, false);
+    GameObject& eater = Box("eater", {0.f, 0.f}, true);
+    int meals = 0;
+    eater.GetComponent<Recorder>()->On(Callback::Trigger, [&] { ++meals; });
+    food.GetComponent<Recorder>()->On(Callback::Trigger, [&] { food.SetActive(false); });
+    for (int i = 0; i < 30; ++i) {
+        food.transform().SetPosition({0.f, 0.f});
+        food.SetActive(true);
+        (void)Step();
+        food.transform().SetPosition({5.f, 0.f});
+    }
+    EXPECT_EQ(meals, 30);
+}
+
 TEST_F(Contacts, ADestroyedObjectGetsNoMoreContactsInThatStep) {
     // Two eaters reach one crumb in the same step; only the first may eat it.
     int eaten = 0;

@@ -10,6 +10,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/Recorder.h"
+#include "engine/Ref.h"
 #include "engine/SceneManager.h"
 
 namespace engine::test {
@@ -55,16 +56,17 @@ TEST_F(Scenes, LoadHappensAtTheEndOfTheFrame) {
     EXPECT_EQ(world.scenes().activeScene(), kGame);
 }
 
-TEST_F(Scenes, KeptAndPooledObjectsSurvive) {
+TEST_F(Scenes, KeptObjectsSurviveAndPooledOnesGoWithTheirScene) {
     GameObject& kept = world.CreateObject("kept");
     GameObject& keptChild = world.CreateObject("keptChild", &kept);
     world.DontDestroyOnLoad(keptChild);  // keeps the whole tree
     GameObject& scenery = world.CreateObject("scenery");
     world.CreateObject("sceneryChild", &scenery);
-    const Prefab coin{"coin", {}};
+    struct Coin final : Component {};
+    const Prefab coin{"coin", [](GameObject& o) { o.AddComponent<Coin>(); }};
     GameObject& spawned = world.pool().Spawn(coin, {1.f, 1.f});
-    GameObject& waiting = world.pool().Spawn(coin, {2.f, 2.f});
-    world.pool().Return(waiting);
+    world.pool().Return(world.pool().Spawn(coin, {2.f, 2.f}));
+    const Ref<Coin> handle = spawned.GetComponent<Coin>();
 
     ASSERT_TRUE(world.scenes().LoadScene(kGame));
     RunFrames(world, 1);
@@ -74,9 +76,26 @@ TEST_F(Scenes, KeptAndPooledObjectsSurvive) {
     EXPECT_EQ(world.Find("keptChild"), &keptChild);
     EXPECT_TRUE(world.IsKeptOnLoad(keptChild));
     EXPECT_NE(world.Find("game"), nullptr);
-    EXPECT_EQ(world.pool().InstanceCount(coin), 2u);
-    EXPECT_TRUE(spawned.activeSelf());
-    EXPECT_EQ(&world.pool().Spawn(coin, {0.f, 0.f}), &waiting) << "still reusable";
+    // Pooled instances hold their scene's settings: none of them may live on.
+    EXPECT_EQ(world.pool().InstanceCount(coin), 0u);
+    EXPECT_EQ(world.FindIncludingInactive("coin"), nullptr);
+    EXPECT_EQ(handle.get(), nullptr) << "a weak handle learns that its object is gone";
+    EXPECT_TRUE(world.pool().Spawn(coin, {0.f, 0.f}).activeSelf()) << "the pool starts afresh";
+}
+
+TEST_F(Scenes, AWeakHandleReadsNullOnceTheObjectIsDestroyedNotBefore) {
+    GameObject& o = world.CreateObject("o");
+    Recorder& r = o.AddComponent<Recorder>(log, "o");
+    const Ref<Recorder> handle = &r;
+    Ref<Recorder> seenInOnDestroy;
+    r.On(Callback::OnDestroy, [&] { seenInOnDestroy = handle; });
+    EXPECT_EQ(handle.get(), &r);
+    world.Destroy(o);
+    EXPECT_EQ(handle.get(), &r) << "still there until the end of the frame";
+    RunFrames(world, 1);
+    EXPECT_EQ(handle.get(), nullptr);
+    EXPECT_EQ(seenInOnDestroy.get(), nullptr);
+    EXPECT_EQ(Ref<Recorder>{}.get(), nullptr);
 }
 
 TEST_F(Scenes, SceneLoadedIsRaisedAfterTheBuild) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/MusicComposer.h"
 #include "platform/SharedCues.h"
 
 namespace platform {
@@ -55,11 +56,14 @@ TEST(CueLibrary, WarningSirenLastsAboutASecond) {
 }
 
 // A loop restarts from its first sample after its last: the jump there must be no larger
-// than the jumps the music makes anyway, or it clicks at every turn.
-void ExpectSeamlessLoop(const Buffer& samples) {
+// than the jumps the music makes anyway, or it clicks at every turn. As played (the run's
+// piece at the run's music volume, the menu's at full volume) every piece is as loud as
+// the others, within 2 dB, and none goes above the common peak.
+void ExpectSeamlessLoop(const Buffer& samples, float playedAtDb = 0.f) {
     ASSERT_GT(samples.size(), 2u);
     EXPECT_LE(std::abs(samples.front() - samples.back()), LargestStep(samples));
-    ExpectPeakNear(samples, CueLibrary::kPeakDb);
+    EXPECT_LE(synth::GainToDb(synth::Peak(samples)), music::kMusicPeakDb + kPeakToleranceDb);
+    EXPECT_NEAR(synth::RmsDb(samples) + playedAtDb, music::MenuMusicLoudnessDb(), 2.f);
 }
 
 TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
@@ -67,8 +71,11 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
     for (std::size_t i = 0; i < kMusicCount; ++i) {
         SCOPED_TRACE(std::string(kMusicNames[i]));
         const Buffer& samples = library->music(static_cast<Music>(i));
-        EXPECT_GE(CueLibrary::Seconds(samples), 10.0);
-        ExpectSeamlessLoop(samples);
+        // Long enough that a run does not hear the turn every few bars.
+        EXPECT_GE(CueLibrary::Seconds(samples), 60.0);
+        const bool run = static_cast<Music>(i) == Music::BGM;
+        const float runVolume = static_cast<float>(music::kRunMusicVolume) / 100.f;
+        ExpectSeamlessLoop(samples, run ? synth::GainToDb(runVolume) : 0.f);
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
         SCOPED_TRACE(std::string(kClipNames[i]));

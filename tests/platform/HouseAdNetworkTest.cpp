@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/HouseAdNetwork.h"
+#include "platform/StoreReview.h"
+#include "engine/CaseName.h"
 
 namespace platform {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr const char* kUnit = "00000000000000b1";
 
@@ -20,7 +26,11 @@ class FakeScreen final : public HouseAdPresenter {
     void PresentFullScreen(AdFormat, Callbacks c) override { card = std::move(c); }
     void SetBannerVisible(bool visible) override { banner = visible; }
     void SetMRecVisible(bool visible) override { mrec = visible; }
+    void SetBoxClicked(std::function<void(AdFormat)> onClicked) override {
+        press = std::move(onClicked);
+    }
     Callbacks card;
+    std::function<void(AdFormat)> press;
     bool banner = false;
     bool mrec = false;
 };
@@ -32,7 +42,8 @@ class HouseAdNetworkTest : public ::testing::Test {
         s.loadDelaySeconds = 1.0;
         network = std::make_unique<HouseAdNetwork>(s);
         network->SetPresenter(&screen);
-        for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
+        for (AdFormat f :
+             {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec}) {
             AdEvents& e = network->Events(f);
             const std::string n(AdFormatName(f));
             e.loaded.Connect([this, n](const std::string&, const AdInfo&) { Log(n + " loaded"); });
@@ -160,6 +171,41 @@ TEST_F(HouseAdNetworkTest, ABannerAppearsOnceLoadedAndCountsEachShow) {
     network->ShowBanner(kUnit);
     At(1.6);
     EXPECT_EQ(std::count(events.begin(), events.end(), "BANNER revenue"), 2);
+}
+
+// A press on any ad's call to action is a click, as a network reports it, and takes the
+// player to the advertised page; a box that is not on screen cannot be pressed.
+TEST_F(HouseAdNetworkTest, EveryCallToActionClicksAndOpensTheAdvertisedPage) {
+    std::vector<std::string> opened;
+    SetUrlOpener([&opened](const std::string& url, std::string&) {
+        opened.push_back(url);
+        return true;
+    });
+    HouseAdSettings s;
+    s.clickUrl = "https://example.com/hard-mode";
+    Make(s);
+    network->CreateBanner(kUnit, AdPosition::BottomCenter);
+    network->CreateMRec(kUnit, AdPosition::Centered);
+    network->LoadAd(AdFormat::Interstitial, kUnit);
+    network->ShowMRec(kUnit);
+    At(0.5);
+    At(1.5);
+    ASSERT_TRUE(screen.press);
+    screen.press(AdFormat::Banner);  // loaded but not shown
+    screen.press(AdFormat::MRec);
+    network->ShowBanner(kUnit);
+    screen.press(AdFormat::Banner);
+    network->ShowAd(AdFormat::Interstitial, kUnit);
+    ASSERT_TRUE(screen.card.onClicked);
+    screen.card.onClicked();
+    At(1.6);
+    SetUrlOpener({});
+    std::vector<std::string> clicks;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(clicks),
+                 [](const std::string& e) { return e.find("clicked") != std::string::npos; });
+    EXPECT_EQ(clicks,
+              (std::vector<std::string>{"MREC clicked", "BANNER clicked", "INTER clicked"}));
+    EXPECT_EQ(opened, std::vector<std::string>(3, "https://example.com/hard-mode"));
 }
 
 }  // namespace

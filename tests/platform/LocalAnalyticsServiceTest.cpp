@@ -30,13 +30,15 @@ TEST_F(AnalyticsServiceTest, EventsAndPropertiesAreRowsInOrderWithTheirParameter
         now = now.AddSeconds(42);
         service->LogEvent("level_complete", {{"level", "7"}, {"timeplayed", "42"}});
         service->LogEvent("ad_impression", "value", 0.25);
+        service->LogTypedEvent("ad_impression",
+                               {{"ad_format", "MREC"}, {"value", 0.0015}, {"currency", "USD"}});
         service->SetUserProperty("level", "7");
     }
     // A second start reads the rows back from the file and counts a new session.
     auto service = Make();
     service->LogEvent("level_fail", {{"level", "2"}});
     const auto events = service->store().Events();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].name, "level_start");
     EXPECT_EQ(events[0].params, json::array());
     EXPECT_EQ(events[0].time, "2026-12-23T10:00:00");
@@ -44,10 +46,13 @@ TEST_F(AnalyticsServiceTest, EventsAndPropertiesAreRowsInOrderWithTheirParameter
     EXPECT_EQ(events[1].params, json::parse(R"([["level","7"],["timeplayed","42"]])"));
     EXPECT_EQ(events[1].time, "2026-12-23T10:00:42");
     EXPECT_EQ(events[2].params, json::parse(R"([["value",0.25]])"));
-    EXPECT_EQ(events[3].name, "level_fail");
+    EXPECT_EQ(events[3].params,
+              json::parse(R"([["ad_format","MREC"],["value",0.0015],["currency","USD"]])"))
+        << "a number stays a number among texts";
+    EXPECT_EQ(events[4].name, "level_fail");
     EXPECT_EQ(events[0].session, 1);
-    EXPECT_EQ(events[3].session, 2);
-    EXPECT_LT(events[2].id, events[3].id);
+    EXPECT_EQ(events[4].session, 2);
+    EXPECT_LT(events[2].id, events[4].id);
 
     const auto properties = service->store().UserProperties();
     ASSERT_EQ(properties.size(), 1u);

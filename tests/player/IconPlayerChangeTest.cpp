@@ -14,6 +14,8 @@
 namespace player {
 namespace {
 
+using engine::test::PrintTo;  // cases print as their names
+
 class Icons : public ::testing::Test {
   protected:
     Icons() {

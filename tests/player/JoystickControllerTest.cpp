@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/PopupState.h"
 #include "engine/CaseName.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -15,6 +16,8 @@
 
 namespace player {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using engine::Vec2;
 
@@ -157,6 +160,28 @@ TEST_F(Joystick, ASecondFingerNeitherTakesNorDropsTheStick) {
     }
     Pointer(Action::Up, {300.f, 1000.f});
     EXPECT_EQ(js->joystickVec, Vec2{});
+}
+
+// The keys and the pad steer like the thumb while play runs, not under a popup, and a
+// touch takes over from them.
+TEST_F(Joystick, KeysSteerUntilAPopupOrATouchTakesOver) {
+    auto& popups = world.CreateObject("Popups").AddComponent<core::PopupState>();
+    core::PopupState::Instance = &popups;
+    world.input().PushKey(engine::Key::Left, true, engine::Device::Keyboard);
+    world.Frame(kFrame);
+    ExpectNear(js->joystickVec, {-1.f, 0.f});
+    ExpectNear(KnobAt(), kRest + Vec2{-js->radius(), 0.f});  // the knob shows the way
+    popups.isPopupShow = true;
+    world.Frame(kFrame);
+    EXPECT_EQ(js->joystickVec, Vec2{});
+    popups.isPopupShow = false;
+    world.Frame(kFrame);
+    ExpectNear(js->joystickVec, {-1.f, 0.f});
+    Pointer(engine::PointerEvent::Action::Down, {300.f, 1400.f});
+    Pointer(engine::PointerEvent::Action::Move, {300.f, 1300.f});
+    ExpectNear(js->joystickVec, {0.f, 1.f});  // the key is still held: the touch wins
+    world.input().PushKey(engine::Key::Left, false, engine::Device::Keyboard);
+    core::PopupState::Instance = nullptr;
 }
 
 }  // namespace

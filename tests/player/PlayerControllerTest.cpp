@@ -12,6 +12,8 @@
 namespace player {
 namespace {
 
+using engine::test::PrintTo;  // cases print as their names
+
 class Controller : public ::testing::Test {
   protected:
     Controller() {

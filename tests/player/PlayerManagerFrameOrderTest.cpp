@@ -4,9 +4,12 @@
 
 #include "engine/Layers.h"
 #include "player/PlayerManagerFixture.h"
+#include "engine/CaseName.h"
 
 namespace player::test {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 TEST_F(PlayerRun, LeavingForTheMenuComesBeforeTheBreakthrough) {
     SpawnPlayer(2);

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "player/PlayerManagerFixture.h"
+#include "engine/CaseName.h"
 
 namespace player::test {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr double kPhaseSeconds = 10.3;  // the run controller's stacked-EXP timer
 // After the timer: the frame in which the player pays out and restores, and one
@@ -72,6 +75,7 @@ TEST_F(Giant, AnEmptyPhaseRestoresTheSavedLevelQuietly) {
     EXPECT_EQ(gameManager->stackExpCount, 0);
     EXPECT_EQ(stats.playerLevel, 4);
     EXPECT_EQ(Player(), &before) << "the saved level's own object comes back";
+    EXPECT_EQ(PlayerManager::Instance.get(), &before) << "and the game follows it again";
     EXPECT_TRUE(before.isPlaying);
     EXPECT_EQ(stage->currentStage, 4);
     EXPECT_FALSE(Played("levelup"));

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "player/PlayerManagerFixture.h"
+#include "engine/CaseName.h"
 
 namespace player::test {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 struct Meal {
     const char* name;

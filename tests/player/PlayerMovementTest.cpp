@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PopupState.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -52,10 +53,36 @@ TEST_F(Movement, EveryFrameMovesTheDistanceOfTheFirstFrame) {
         EXPECT_NEAR(At().x, expected.x, kTol);
         EXPECT_NEAR(At().y, expected.y, kTol);
     }
-    world.SetTimeScale(0.f);  // frozen game time does not change the step either
+}
+
+TEST_F(Movement, AFrozenGameOrAPopupHoldsTheDinosaurUntilTheNextTouch) {
+    auto& popups = world.CreateObject("Popups").AddComponent<core::PopupState>();
+    core::PopupState::Instance = &popups;
     world.Frame(0.02f);
-    expected += step;
-    EXPECT_NEAR(At().y, expected.y, kTol);
+    joystick->joystickVec = {1.f, 0.f};
+    for (const bool byPopup : {false, true}) {
+        SCOPED_TRACE(byPopup ? "popup" : "time scale 0");
+        world.Frame(0.02f);
+        ASSERT_TRUE(Walking());
+        if (byPopup)
+            popups.isPopupShow = true;
+        else
+            world.SetTimeScale(0.f);
+        const Vec2 held = At();
+        world.Frame(0.02f);
+        EXPECT_EQ(At(), held) << "the thumb is still down, the game is frozen";
+        EXPECT_FALSE(Walking());
+        popups.isPopupShow = false;
+        world.SetTimeScale(1.f);
+        world.Frame(0.02f);
+        EXPECT_EQ(At(), held) << "the same touch does not steer again";
+        joystick->joystickVec = {};  // lifted
+        world.Frame(0.02f);
+        joystick->joystickVec = {1.f, 0.f};  // and put down anew
+        world.Frame(0.02f);
+        EXPECT_GT(At().x, held.x);
+    }
+    core::PopupState::Instance = nullptr;
 }
 
 TEST_F(Movement, AFirstFrameWithoutTimeStepsAtSixtyHertz) {

@@ -11,6 +11,8 @@
 namespace player {
 namespace {
 
+using engine::test::PrintTo;  // cases print as their names
+
 using engine::Vec2;
 
 constexpr float kViewHalfHeight = 5.f;

@@ -3,6 +3,7 @@
 // on a cold start and on resume, revenue and the interstitial loop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,9 +20,12 @@
 #include "services/HouseAdOverlay.h"
 #include "services/HouseAdService.h"
 #include "engine/GameObject.h"
+#include "engine/CaseName.h"
 
 namespace services {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using platform::AdFormat;
 
@@ -55,6 +59,7 @@ class AdsManagerTest : public ::testing::Test {
         ads->hooks.logAdsEvent = [this](const std::string& e, const std::string& p,
                                         const std::string&) { analytics.push_back(e + ":" + p); };
         ads->hooks.logAdImpression = [this](const AdImpression& i) { impressions.push_back(i); };
+        ads->hooks.toast = [this](const std::string& m) { toasts.push_back(m); };
     }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kFrame) world.Frame(kFrame);
@@ -73,13 +78,14 @@ class AdsManagerTest : public ::testing::Test {
     platform::SaveStore save{folder.path()};
     engine::test::LogCapture log;
     engine::World world;
-    engine::DateTime utc = engine::DateTime::FromSeconds(1'800'000'000);
+    UtcTime utc{std::chrono::seconds{1'800'000'000}};
     AdsManager* ads = nullptr;
     HouseAdOverlay* overlay = nullptr;
     platform::HouseAdNetwork* network = nullptr;
     std::vector<std::string> attribution;
     std::vector<std::string> analytics;
     std::vector<AdImpression> impressions;
+    std::vector<std::string> toasts;
 };
 
 struct GateCase {
@@ -149,11 +155,13 @@ TEST_F(AdsManagerTest, RewardComesOnlyAfterTheCountdown) {
     EXPECT_EQ(rewards, 0);
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame);
     Run(0.7f);
-    EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(overlay->rewardGranted());
+    EXPECT_EQ(rewards, 0) << "the game is paused behind the ad: its events wait";
+    EXPECT_TRUE(world.suspended());
     overlay->Close();
     Run(0.1f);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(world.suspended());
+    EXPECT_EQ(rewards, 1) << "once the game runs again";
     EXPECT_NEAR(ads->_timeCloseIntersAds, world.time(), 0.2)
         << "a rewarded ad restarts the capping";
     EXPECT_EQ(analytics, (std::vector<std::string>{"rewarded_ad_eligible:Revive_Button",
@@ -187,6 +195,29 @@ TEST_F(AdsManagerTest, NoRewardedAdReadyOnlyReportsEligibility) {
     EXPECT_EQ(attribution, std::vector<std::string>{"af_rewarded_ad_eligible"});
     EXPECT_EQ(analytics, std::vector<std::string>{"rewarded_ad_eligible:Reward_Spin"});
     EXPECT_FALSE(ads->_isCanShowAOAWhenBackToGame) << "stays false until a later ad ends";
+    EXPECT_EQ(toasts, std::vector<std::string>{"Video not ready yet"}) << "the player is told";
+}
+
+// An offer or the breakthrough freezes the game right after a video: the next video still
+// loads, on the real clock, and a press before it has loaded says so.
+TEST_F(AdsManagerTest, TheNextVideoLoadsWhileTheGameIsFrozen) {
+    MakeReady();
+    ads->ShowRewarded([] {}, "Watch_Bomb_Popup");
+    Run(HouseAdOverlay::kRewardSeconds + 0.2f);
+    overlay->Close();
+    Run(kFrame);
+    world.SetTimeScale(0.f);
+    ads->ShowRewarded([] {}, "Watch_Double_Popup");
+    EXPECT_EQ(toasts, std::vector<std::string>{"Video not ready yet"});
+    Run(AdsManager::kReloadDelaySeconds + 0.3f);
+    ASSERT_TRUE(network->IsAdReady(AdFormat::Rewarded, ads->RewardedAdUnitId));
+    int rewards = 0;
+    ads->ShowRewarded([&] { ++rewards; }, "Watch_Double_Popup");
+    Run(HouseAdOverlay::kRewardSeconds + 0.2f);
+    overlay->Close();  // the reward reaches the game once it runs again
+    Run(kFrame);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(AdsManagerTest, DisplayFailuresReloadAndOnlyTheInterstitialGoesOn) {
@@ -298,6 +329,9 @@ struct ColdStartCase {
     std::int32_t previousOpens;
     bool shown;
 };
+void PrintTo(const ColdStartCase& c, std::ostream* os) {
+    *os << c.previousOpens << " opens before";
+}
 
 class ColdStart : public AdsManagerTest, public ::testing::WithParamInterface<ColdStartCase> {};
 
@@ -319,20 +353,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColdStart,
 
 struct ResumeCase {
     const char* name;
-    int pausedSeconds;
+    double pausedSeconds;
     bool afterInterstitialRequest;  // a request whose ad is still on screen
+    double lastAppOpenClosedAgo;    // at the resume; < 0: none closed yet
     bool shown;
 };
 
 class Resume : public AdsManagerTest, public ::testing::WithParamInterface<ResumeCase> {};
 
+// A pause threshold of 15 s and an app-open capping of 30 s, counted to the microsecond.
 TEST_P(Resume, AppOpenAdAfterALongEnoughPause) {
     const ResumeCase& c = GetParam();
     save.SetBool("IS_SHOWED_RATING", true);
     MakeReady();
     if (c.afterInterstitialRequest) ads->ShowInterstitial([] {}, "Start_Button", false);
     ads->OnApplicationPause(true);
-    utc = utc.AddSeconds(c.pausedSeconds);
+    utc += std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(c.pausedSeconds));
+    if (c.lastAppOpenClosedAgo >= 0.0)
+        ads->_timeCloseAds = utc - std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::duration<double>(c.lastAppOpenClosedAgo));
     ads->OnApplicationPause(false);
     Run(0.1f);
     EXPECT_EQ(Showing(AdFormat::AppOpen), c.shown);
@@ -343,11 +383,16 @@ TEST_P(Resume, AppOpenAdAfterALongEnoughPause) {
     EXPECT_EQ(ads->_timeCloseAds, utc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Resume,
-                         ::testing::Values(ResumeCase{"TenSeconds", 10, false, false},
-                                           ResumeCase{"TwentySeconds", 20, false, true},
-                                           ResumeCase{"DuringAnInterstitial", 20, true, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Resume,
+    ::testing::Values(ResumeCase{"TenSeconds", 10.0, false, -1.0, false},
+                      ResumeCase{"JustShortOfTheThreshold", 14.7, false, -1.0, false},
+                      ResumeCase{"AtTheThreshold", 15.0, false, -1.0, true},
+                      ResumeCase{"TwentySeconds", 20.0, false, -1.0, true},
+                      ResumeCase{"DuringAnInterstitial", 20.0, true, -1.0, false},
+                      ResumeCase{"JustInsideTheCapping", 20.0, false, 29.7, false},
+                      ResumeCase{"CappingOver", 20.0, false, 30.0, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsManagerTest, TheLoopWarnsThreeSecondsBeforeItsInterstitial) {
     save.SetBool("IS_SHOWED_RATING", true);

@@ -24,9 +24,12 @@
 #include "platform/TestFolder.h"
 #include "ui/PopupManager.h"
 #include "ui/ResumePopup.h"
+#include "engine/CaseName.h"
 
 namespace ui {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 using core::testing::RecordingAds;
 using Interstitial = RecordingAds::Interstitial;
@@ -328,11 +331,22 @@ TEST_F(PopupManagerTest, APendingStackedBoostPostponesTheModeChoice) {
     EXPECT_TRUE(Showing(Popup::ChooseMode));
 }
 
-TEST_F(PopupManagerTest, ModeChoiceShowsInTheSameFrameAsTheBreakthrough) {
+TEST_F(PopupManagerTest, ModeChoiceWaitsForTheBreakthroughAndForDeath) {
+    // One decision at a time, in the order of the frame's checks.
     stats.playerLevel = 8;
     gm->isLevelUp = true;
     world.Frame(kStep);
-    EXPECT_EQ(Shown(), (std::vector<Popup>{Popup::Breakthrough, Popup::ChooseMode}));
+    EXPECT_EQ(Shown(), (std::vector<Popup>{Popup::Breakthrough}));
+    Invoke("BreakthroughCloseButton");
+    world.Frame(kStep);
+    EXPECT_EQ(Shown(), (std::vector<Popup>{Popup::ChooseMode}));
+    Invoke("NormalModeAdsButton");
+
+    gm->Mode = 1;  // a death in the frame the level reaches the choice (a giant ending)
+    gm->isDeadScene = true;
+    world.Frame(kStep);
+    EXPECT_EQ(Shown(), (std::vector<Popup>{Popup::Dead}));
+    EXPECT_EQ(world.timeScale(), 1.f) << "the ring must be able to run out";
 }
 
 TEST_F(PopupManagerTest, ModeButtonsSetTheModeAndCloseTheChoice) {

@@ -192,5 +192,32 @@ TEST_F(PopupOffersTest, APickUpWhileDeadShowsNothingAndKeepsTheWorldFrozen) {
     }
 }
 
+TEST_F(PopupOffersTest, NoOfferOpensOverAWinALevelUpOrADeathThatCameInItsFrame) {
+    struct Case {
+        const char* name;
+        bool core::GameManager::*flag;
+        Popup decision;
+    };
+    for (const Case c : {Case{"Won", &core::GameManager::isFinishGame, Popup::EndScreen},
+                         Case{"LevelUp", &core::GameManager::isLevelUp, Popup::Breakthrough},
+                         Case{"Dead", &core::GameManager::isDeadScene, Popup::Dead}}) {
+        for (const Offer& offer : kOffers) {
+            SCOPED_TRACE(std::string(c.name) + " " + offer.name);
+            for (const bool before : {true, false}) {
+                // The decision is set before the pick-up, or just after it in the same frame.
+                if (before) gm->*c.flag = true;
+                Invoke(std::string("Open") + offer.name + "Popup");
+                gm->*c.flag = true;
+                Frames(20);
+                EXPECT_TRUE(Showing(c.decision));
+                EXPECT_FALSE(Showing(offer.popup));
+                gm->*c.flag = false;
+                for (engine::GameObject* panel : panels) panel->SetActive(false);
+                world.SetTimeScale(1.f);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ui

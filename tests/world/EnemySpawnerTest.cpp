@@ -20,9 +20,12 @@
 #include "platform/Preferences.h"
 #include "platform/SharedCues.h"
 #include "platform/TestFolder.h"
+#include "engine/CaseName.h"
 
 namespace world {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr float kStep = 0.02f;  // one physics step per frame
 constexpr int kBands = static_cast<int>(EnemySpawner::kBandRoutines.size());

@@ -25,9 +25,12 @@
 #include "world/EnemyController.h"
 #include "world/EnemyMovement.h"
 #include "world/Fx_lightball.h"
+#include "engine/CaseName.h"
 
 namespace world {
 namespace {
+
+using engine::test::PrintTo;  // cases print as their names
 
 constexpr float kStep = 0.02f;        // one physics step per frame
 constexpr float kDrawnScale = -0.5f;  // the picture's own x scale on the template

@@ -85,10 +85,11 @@ TEST_F(PopupDisplaysTest, TheRewardReadsTheWheelOnceAndCapsThePicture) {
         const char* label;
         int shown;
     };
-    for (const Case c : {Case{0, "LV 1", 0}, Case{3, "LV 4", 3}, Case{15, "LV 16", 13}}) {
+    for (const Case c : {Case{0, "Lv 1", 0}, Case{3, "Lv 4", 3}, Case{15, "Lv 16", 13}}) {
         SCOPED_TRACE(c.label);
         entries.clear();
-        core::PopupState state;  // stands in for the popup controller
+        // Stands in for the popup controller.
+        auto& state = world.CreateObject("Popups", nullptr, false).AddComponent<core::PopupState>();
         core::PopupState::Instance = &state;
         state.reward = c.reward;
         engine::GameObject& panel = Panel("Reward", CheckReward::kTopPicture + 1);

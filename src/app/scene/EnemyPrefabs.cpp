@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "app/GameAssets.h"
 #include "app/GameData.h"
+#include "app/art/ThreatArt.h"
+#include "app/scene/FigureTop.h"
 #include "core/GetEnemyStats.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -13,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "world/EnemyController.h"
 #include "world/EnemyMovement.h"
+#include "world/ThreatMarker.h"
 
 namespace app {
 
@@ -20,6 +24,25 @@ namespace {
 constexpr float kPicturePixels = 320.f;  // dinosaur pictures are square
 constexpr float kPixelsPerUnit = 100.f;
 constexpr int kEnemySortingOrder = 10;
+// Over every enemy, under the player's dinosaur and its hearts.
+constexpr int kThreatSortingOrder = 34;
+constexpr float kThreatScreenShare = 0.034f;  // badge height, of the visible height
+
+void BuildThreatMarker(engine::GameObject& enemy, const std::string& picture, float scale) {
+    engine::GameObject& badge = enemy.world().CreateObject("Threat", &enemy);
+    auto& sprite = badge.AddComponent<engine::SpriteRenderer>();
+    sprite.sortingOrder = kThreatSortingOrder;
+    sprite.pixelsPerUnit = kPixelsPerUnit;
+    auto& marker = badge.AddComponent<world::ThreatMarker>();
+    marker.playerStats = &SharedPlayerStats();
+    for (std::size_t t = 0; t < marker.pictures.size(); ++t) marker.pictures[t] = kThreatPictures[t];
+    marker.picturePixelsTall = static_cast<float>(kThreatBadgePx);
+    marker.pixelsPerUnit = kPixelsPerUnit;
+    marker.screenShare = kThreatScreenShare;
+    // The picture is centred on the enemy: its figure starts this far above the middle.
+    marker.headTop =
+        (kPicturePixels * 0.5f - static_cast<float>(FigureTopPx(picture))) / kPixelsPerUnit * scale;
+}
 
 void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
                 const engine::Prefab* self) {
@@ -40,6 +63,7 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
     sprite.picture = "dino_" + std::to_string(level);
     sprite.sortingOrder = kEnemySortingOrder + level;
     o.AddComponent<world::EnemyMovement>();
+    BuildThreatMarker(o, sprite.picture, scale);
 }
 }  // namespace
 

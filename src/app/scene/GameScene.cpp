@@ -1,12 +1,16 @@
 #include "app/scene/GameScene.h"
 
+#include <string_view>
+
 #include "app/GameAssets.h"
 #include "app/GameData.h"
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "app/scene/HudBuilder.h"
+#include "app/scene/HudClearance.h"
 #include "app/scene/ItemSceneBuilder.h"
+#include "app/scene/Navigation.h"
 #include "app/scene/PlayerHudBuilder.h"
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
@@ -16,6 +20,7 @@
 #include "app/scene/RatingBuilder.h"
 #include "app/scene/SettingsBuilder.h"
 #include "core/GameManager.h"
+#include "core/UpdateExp.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
@@ -39,6 +44,30 @@ namespace {
 constexpr float kStartCameraSize = 4.f;  // level 0's view; the run controller zooms from here
 constexpr int kHudSortOrder = 0;
 constexpr int kPopupSortOrder = 10;
+// A timer under the player still has to be read: it fades less than the rest.
+constexpr float kTimerCoveringAlpha = 0.55f;
+
+engine::GameObject* FindBelow(engine::GameObject& root, std::string_view name) {
+    for (engine::GameObject* child : root.transform().children()) {
+        if (child->name() == name) return child;
+        if (engine::GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The HUD pieces that fade while the player or its hearts are under them.
+void GuardHud(engine::World& w, engine::GameObject& hudCanvas, engine::GameObject& warningSign) {
+    auto& clearance = w.CreateObject("HudClearance").AddComponent<HudClearance>();
+    for (const char* name : {"LevelBadge", "ExpBar", "DoubleExpFX", "ScorePlate", "SettingsButton",
+                             "Now", "Next", "Arrow", "Combo", "DoubleExpButton", "StackExpButton",
+                             "BombBuffActive"})
+        if (engine::GameObject* piece = FindBelow(hudCanvas, name)) clearance.Guard(*piece);
+    for (const char* name : {"DoubleExpTimeObj", "StackExpTimeObj"})
+        if (engine::GameObject* piece = FindBelow(hudCanvas, name))
+            clearance.Guard(*piece, kTimerCoveringAlpha);
+    for (const char* name : {"Sign", "Label"})
+        if (engine::GameObject* piece = FindBelow(warningSign, name)) clearance.Guard(*piece);
+}
 
 engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder) {
     engine::GameObject& canvas = w.CreateObject(name);
@@ -114,7 +143,10 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
-    ConnectSpawner(enemySpawner, BuildWorld(w, data.spawner), data, game, popups, stats);
+    const WorldRefs worldRefs = BuildWorld(w, data.spawner);
+    ConnectSpawner(enemySpawner, worldRefs, data, game, popups, stats);
+    GuardHud(w, hudCanvas, *worldRefs.warningSign);
+    ConnectRunNavigation(AddFocusNavigator(w), popups);
 
     auto& idle = w.CreateObject("SteeringResetsIdle").AddComponent<player::SteeringResetsIdle>();
     idle.joystick = playerHud.joystick;

@@ -3,6 +3,7 @@
 #include "app/GameData.h"
 #include "app/art/UiSkinArt.h"
 #include "app/scene/ImageFlipbook.h"
+#include "app/scene/Navigation.h"
 #include "app/scene/UiKit.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -151,6 +152,7 @@ void BuildLoadingScene(World& world, const GameData& data) {
     BuildBackdrop(world, canvas);
     (void)BuildBar(world, canvas);
     BuildKeptServices(world, data);
+    (void)AddFocusNavigator(world);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/GameData.h"
 #include "app/art/UiSkinArt.h"
+#include "app/scene/Navigation.h"
 #include "app/scene/SettingsBuilder.h"
 #include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
@@ -225,6 +226,7 @@ void BuildMenuScene(World& w, const GameData& data) {
     BuildSettingsPanel(w, root, false);
     root.SetActive(true);
     BuildMusic(w);
+    (void)AddFocusNavigator(w);
 }
 
 }  // namespace app

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "app/GameData.h"
+#include "app/art/PlayerRingArt.h"
+#include "app/scene/FigureTop.h"
 #include "app/art/UiSkinArt.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
@@ -17,6 +20,7 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/TouchDrag.h"
 #include "player/DinoLook.h"
@@ -37,7 +41,6 @@ using engine::Vec2;
 constexpr float kPicturePixels = 320.f;
 constexpr float kPixelsPerUnit = 100.f;
 constexpr float kFeetLinePx = 300.f;
-constexpr std::uint8_t kSolidAlpha = 100;  // pixels above this count as the figure
 
 // The health bar, in shares of the dinosaur's height so it reads the same at every zoom.
 constexpr float kHeartShare = 0.24f;      // one heart's width
@@ -47,6 +50,9 @@ constexpr float kBarGap = 0.75f;          // head to bar centre, in heart widths
 constexpr float kHeartPixels = 128.f;
 constexpr int kPlatePxWide = 360;
 constexpr int kPlatePxTall = 134;
+// The ground ring: under every enemy, as wide as this share of the collider.
+constexpr int kPlayerRingOrder = 5;
+constexpr float kRingShareOfCollider = 1.5f;
 constexpr std::array<const char*, 3> kPipNames{"Health1", "Health2", "Health3"};
 
 /// What the next instances are built with; set by every MakePlayerPrefabs call.
@@ -62,30 +68,6 @@ SceneRefs& Refs() {
 
 [[nodiscard]] std::string DinoPicture(int level) {
     return "dino_" + std::to_string(level);
-}
-
-/// Rows of transparent space above the figure in a picture (0 when it cannot be read):
-/// the species differ a lot in height and the health bar should sit on the head.
-[[nodiscard]] int FigureTopPx(const std::string& picture) {
-    static std::map<std::string, int, std::less<>> memo;
-    if (const auto it = memo.find(picture); it != memo.end()) return it->second;
-    int top = 0;
-    const SDL_Surface* s = engine::Art::Surface(picture);
-    if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        top = s->h;
-        for (int y = 0; y < s->h && top == s->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x)
-                if ((row[x] >> 24) > kSolidAlpha) {
-                    top = y;
-                    break;
-                }
-        }
-        if (top == s->h) top = 0;
-    }
-    memo.emplace(picture, top);
-    return top;
 }
 
 /// Keeps the halo facing the way its dinosaur faces: the facing mirrors the dinosaur's
@@ -107,6 +89,41 @@ class GlowFacing final : public engine::Component {
     const engine::SpriteRenderer* dino_ = nullptr;
 };
 
+/// Breathes the ring under the player's feet on the real clock, so it shows even while the
+/// game is frozen.
+class RingPulse final : public engine::Component {
+  public:
+    void Start() override { rest_ = transform().localScale; }
+    void LateUpdate() override {
+        constexpr double kPerSecond = 1.2;
+        constexpr float kSwell = 0.08f;
+        const double turns = world().realtime() * kPerSecond;
+        const float wave = 0.5f + 0.5f * static_cast<float>(std::sin(turns * 2.0 * engine::kPi));
+        transform().localScale = rest_ * (1.f + kSwell * wave);
+    }
+
+  private:
+    Vec2 rest_{1.f, 1.f};
+};
+
+/// Keeps the hearts on screen: the border lets the head reach the top edge, so when the
+/// bar would leave the view over the head it hangs under the feet instead.
+class HealthBarInView final : public engine::Component {
+  public:
+    float overHead = 0.f;   // local y of the bar's centre above the head
+    float underFeet = 0.f;  // and below the feet
+    float halfHeight = 0.f;
+
+    void LateUpdate() override {
+        const engine::Camera* camera = engine::Camera::main;
+        const GameObject* player = transform().parent();
+        if (!camera || !player) return;
+        const float viewTop = camera->transform().position().y + camera->orthographicSize;
+        const bool fits = player->transform().position().y + overHead + halfHeight <= viewTop;
+        transform().localPosition.y = fits ? overHead : underFeet;
+    }
+};
+
 GameObject& AddSprite(GameObject& parent, const char* name, const std::string& picture, int order,
                       float pixelsPerUnit = kPixelsPerUnit) {
     GameObject& o = parent.world().CreateObject(name, &parent);
@@ -118,7 +135,7 @@ GameObject& AddSprite(GameObject& parent, const char* name, const std::string& p
 }
 
 /// Hearts on a dark plate, with empty hearts under the pips so a lost one shows.
-GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y,
+GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y, float feet,
                            player::PlayerController& controller) {
     const Vec2 plate = kPlateHearts * heartWidth;
     GameObject& bar =
@@ -126,6 +143,10 @@ GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y,
                   kPlayerHealthOrder, kPlatePxWide / plate.x);
     bar.transform().localPosition = {0.f, y};
     bar.AddComponent<player::HealthBarShake>();
+    auto& inView = bar.AddComponent<HealthBarInView>();
+    inView.overHead = y;
+    inView.halfHeight = plate.y * 0.5f;
+    inView.underFeet = feet - kBarGap * heartWidth;
     const float ppu = kHeartPixels / heartWidth;
     for (std::size_t i = 0; i < kPipNames.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.f) * kHeartPitch * heartWidth;
@@ -171,11 +192,16 @@ void BuildPlayer(GameObject& o, int level) {
     dino.AddComponent<player::DinoLook>().level = level;
     border.spriteRenderer = dino.GetComponent<engine::SpriteRenderer>();
     AddSprite(dino, "Glow", picture + "_glow", kPlayerGlowOrder).AddComponent<GlowFacing>();
+    const float ringWide = look.collider.x * kRingShareOfCollider;
+    GameObject& ring = AddSprite(o, "Ring", "player_ring", kPlayerRingOrder,
+                                 static_cast<float>(kPlayerRingPxWide) / ringWide);
+    ring.transform().localPosition = {0.f, feet};
+    ring.AddComponent<RingPulse>();
 
     const float heartWidth = kHeartShare * look.height;
     const float head =
         feet + (kFeetLinePx - static_cast<float>(FigureTopPx(picture))) / kPixelsPerUnit * scale;
-    BuildHealthBar(o, heartWidth, head + kBarGap * heartWidth, controller);
+    BuildHealthBar(o, heartWidth, head + kBarGap * heartWidth, feet, controller);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/art/UiSkinArt.h"
 #include "app/scene/OfferPopupBuilder.h"
 #include "app/scene/UiKit.h"
+#include "core/GameManager.h"
 #include "core/Records.h"
 #include "core/TextLevel.h"
 #include "core/TextLevel2.h"

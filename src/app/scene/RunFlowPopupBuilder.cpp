@@ -7,6 +7,7 @@
 #include "app/art/WheelArt.h"
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/UiKit.h"
+#include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -125,7 +126,7 @@ void BuildReward(World& w, GameObject& root, PopupRefs& refs) {
     Label(w, card, "Subtitle", "Start the run at", {0.f, 165.f}, {760.f, 70.f}, kBodyFont,
           kBodyInk);
     auto& level =
-        Label(w, card, "RewardLevel", "LV 1", {0.f, 270.f}, {600.f, 130.f}, 110, kGold, true);
+        Label(w, card, "RewardLevel", "Lv 1", {0.f, 270.f}, {600.f, 130.f}, 110, kGold, true);
     level.outlineWidth = 10;
     Disc(w, card, "Glow", {0.f, 560.f}, 430.f, kGold.WithAlpha(0.45f));
     Disc(w, card, "Spot", {0.f, 560.f}, 370.f, kSpotFill);

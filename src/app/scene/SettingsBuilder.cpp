@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/HouseAdOverlay.h"
 #include "ui/RestoreVolumes.h"
 #include "ui/SettingController.h"
 #include "ui/SettingPanelSlide.h"
@@ -39,6 +40,9 @@ constexpr float kCardWidth = 820.f;
 constexpr float kCardHeightWithHome = 950.f;
 constexpr float kCardHeight = 730.f;
 constexpr float kSlideSeconds = 0.35f;
+// In a run the panel also opens over the pause card, whose medium-rectangle ad takes the
+// bottom of the screen: the card (and its Menu button) ends this far above the ad.
+constexpr float kAdClearance = 30.f;
 
 constexpr float kRibbonWidth = 900.f, kRibbonHeight = 150.f;
 constexpr float kRibbonRise = 40.f;  // how far the ribbon sticks out above the card
@@ -88,9 +92,15 @@ engine::Text& BoldLabel(GameObject& o, const std::string& text, int fontSize) {
     return label;
 }
 
+/// Where the card's centre rests: the middle of the screen, or clear of the ad below.
+[[nodiscard]] float ShownCentreY(bool withHome, float height) {
+    if (!withHome) return kScreen.y * 0.5f;
+    return static_cast<float>(services::house_art::kMRecTop) - kAdClearance - height * 0.5f;
+}
+
 /// A cream card with the title ribbon across its top edge.
-GameObject& Card(World& w, GameObject& root, Vec2 size) {
-    GameObject& card = Box(w, root, "Card", kScreen * 0.5f, size);
+GameObject& Card(World& w, GameObject& root, Vec2 centre, Vec2 size) {
+    GameObject& card = Box(w, root, "Card", centre, size);
     const float shortSide = std::min(size.x, size.y);
     const float margin =
         (2.f * kPanelShadowShare * shortSide + kPanelOutline) / (1.f - 4.f * kPanelShadowShare);
@@ -177,7 +187,8 @@ SettingsRefs BuildSettingsPanel(World& w, GameObject& root, bool withHome) {
     dimImage.color = kDim;
 
     const float height = withHome ? kCardHeightWithHome : kCardHeight;
-    GameObject& card = Card(w, root, {kCardWidth, height});
+    const float shownY = ShownCentreY(withHome, height);
+    GameObject& card = Card(w, root, {kScreen.x * 0.5f, shownY}, {kCardWidth, height});
     refs.panel = &card;
     auto& settings = root.AddComponent<ui::SettingController>();
     settings.animator = &root.AddComponent<engine::Animator>();
@@ -198,7 +209,7 @@ SettingsRefs BuildSettingsPanel(World& w, GameObject& root, bool withHome) {
     slide.panel = card.GetComponent<engine::RectTransform>();
     slide.dim = &dimImage;
     slide.blocker = &root.AddComponent<engine::CanvasGroup>();
-    slide.shownY = kScreen.y * 0.5f;
+    slide.shownY = shownY;
     slide.hiddenY = kScreen.y + height;
     slide.seconds = kSlideSeconds;
     refs.slide = &slide;

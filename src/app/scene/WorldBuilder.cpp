@@ -27,10 +27,11 @@ constexpr float kWallWidth = 1.f;     // half-heights
 constexpr float kWallHeight = 3.f;    // half-heights: taller than the view
 constexpr int kWarningSortOrder = 5;  // above the HUD, below the popups
 
-// The sign sits in the upper middle of the screen, clear of the EXP bar and the thumb.
-constexpr engine::Vec2 kSignCentre{540.f, 640.f};  // reference pixels
-constexpr engine::Vec2 kSignSize{380.f, 380.f};
-constexpr engine::Vec2 kLabelCentre{540.f, 900.f};
+// The sign sits in the upper middle of the screen, under the boost timers and clear of
+// the thumb; over the player it fades (see HudClearance).
+constexpr engine::Vec2 kSignCentre{540.f, 735.f};  // reference pixels
+constexpr engine::Vec2 kSignSize{300.f, 300.f};
+constexpr engine::Vec2 kLabelCentre{540.f, 960.f};
 constexpr engine::Vec2 kLabelSize{800.f, 130.f};
 constexpr int kLabelFontSize = 96;
 constexpr int kLabelOutline = 8;

@@ -25,10 +25,29 @@ EventSystem& EventSystem::For(World& world) {
     return object.AddComponent<EventSystem>();
 }
 
+void EventSystem::CancelSuspended() {
+    for (auto it = presses_.begin(); it != presses_.end();) {
+        const Press press = it->second;
+        const GameObject* o = press.objectId ? world().FindById(press.objectId) : nullptr;
+        if (o && world().Runs(*o)) {
+            ++it;
+            continue;
+        }
+        const std::int64_t id = it->first;
+        it = presses_.erase(it);
+        // Released where it was pressed, with no click: the touch was taken away.
+        if (PointerHandler* h = Live(press))
+            h->OnPointerUp({id, press.pressPosition, press.pressPosition});
+    }
+}
+
 void EventSystem::Dispatch(const std::vector<PointerEvent>& events) {
+    const bool suspended = world().suspended();
+    if (suspended) CancelSuspended();
     for (const PointerEvent& e : events) {
         switch (e.action) {
             case PointerEvent::Action::Down:
+                if (suspended && !ReachesForeground(e)) break;
                 Down(e);
                 break;
             case PointerEvent::Action::Move:
@@ -39,6 +58,11 @@ void EventSystem::Dispatch(const std::vector<PointerEvent>& events) {
                 break;
         }
     }
+}
+
+bool EventSystem::ReachesForeground(const PointerEvent& e) const {
+    const GameObject* hit = RaycastUi(world(), e.position);
+    return hit && world().Runs(*hit);
 }
 
 PointerHandler* EventSystem::Live(const Press& press) const {

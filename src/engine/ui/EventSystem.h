@@ -31,6 +31,9 @@ class EventSystem : public Component {
     void Down(const PointerEvent& e);
     void Move(const PointerEvent& e);
     void Up(const PointerEvent& e);
+    /// While the world is suspended: presses outside its foreground end without a click.
+    void CancelSuspended();
+    [[nodiscard]] bool ReachesForeground(const PointerEvent& e) const;
     [[nodiscard]] PointerHandler* Live(const Press& press) const;
 
     std::map<std::int64_t, Press> presses_;

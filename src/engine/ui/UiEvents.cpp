@@ -26,7 +26,7 @@ bool IsRaycastTarget(const GameObject& object) {
 }  // namespace
 
 void DispatchPointer(World& world, const std::vector<PointerEvent>& events) {
-    if (events.empty()) return;
+    if (events.empty() && !world.suspended()) return;
     EventSystem::For(world).Dispatch(events);
 }
 

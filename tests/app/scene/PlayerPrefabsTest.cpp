@@ -19,6 +19,7 @@
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/TouchDrag.h"
 #include "player/DinoLook.h"
@@ -148,6 +149,21 @@ TEST_F(PlayerPrefabsTest, GlowTurnsWithItsDinosaur) {
         sprite->flipX = flipped;
         world_.Frame(engine::test::kFrameStep);
         EXPECT_EQ(glow->flipX, flipped);
+    }
+}
+
+TEST_F(PlayerPrefabsTest, HeartsHangUnderTheFeetWhenTheHeadReachesTheTopOfTheView) {
+    engine::Camera& camera = world_.CreateObject("Camera").AddComponent<engine::Camera>();
+    camera.orthographicSize = 5.f;
+    GameObject& o = Make(6);
+    const GameObject& bar = Part(o, "HealthBar");
+    const float feet = -data_.players[6].collider.y / 2.f;
+    for (const float y : {0.f, 4.f, 0.f}) {
+        o.transform().localPosition = {0.f, y};
+        world_.Frame(engine::test::kFrameStep);
+        const float local = bar.transform().localPosition.y;
+        EXPECT_EQ(local < feet, y > 0.f) << y;
+        EXPECT_LT(bar.transform().position().y, camera.orthographicSize) << y;
     }
 }
 
