@@ -46,8 +46,9 @@ void LocalAnalyticsService::LogEvent(std::string_view name, std::string_view par
 
 void LocalAnalyticsService::LogTypedEvent(std::string_view name, const TypedParams& params) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, value] : params)
-        std::visit([&list, &key](const auto& v) { list.push_back({key, v}); }, value);
+    for (const auto& param : params)
+        std::visit([&list, &key = param.first](const auto& v) { list.push_back({key, v}); },
+                   param.second);
     Write(name, list);
 }
 
