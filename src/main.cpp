@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         if (!error.empty()) std::fprintf(stderr, "chomp-arena: %s\n", error.c_str());
         return error.empty() ? 0 : 1;
     }
-    app::App game(std::get<app::Options>(std::move(parsed)));
-    return game.Run();
+    // On the heap: in the browser the frames go on after main's stack is given up.
+    const auto game = std::make_unique<app::App>(std::get<app::Options>(std::move(parsed)));
+    return game->Run();
 }

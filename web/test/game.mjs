@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { serve } from '../serve.mjs';
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const pageFolder = join(root, 'build-web', 'page');
+export const pageFolder = process.env.CHOMP_PAGE || join(root, 'build-web', 'page');
 const REF_W = 1080;
 const REF_H = 1920;
 
@@ -26,6 +26,15 @@ export async function startBrowser(routes = {}) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true, args, userDataDir: profile, protocolTimeout: 120000,
+  });
+  // An address the game opens (a house ad's store page, the feedback form) comes up in a
+  // new tab, which would hide the game's: shut it, as a player would go back.
+  browser.on('targetcreated', async (target) => {
+    if (target.type() !== 'page' || !target.opener()) return;
+    const opened = await target.page();
+    const opener = await target.opener().page();
+    await opened?.close();
+    await opener?.bringToFront();
   });
   return {
     browser, url,
@@ -45,6 +54,7 @@ export async function openGame(browser, url, query = 'control&seed=7&online') {
                'Chrome/120.0 Mobile Safari/537.36',
   });
   page.on('pageerror', (e) => console.error('page error:', e.message));
+  if (process.env.CHOMP_PAGE_LOG) page.on('console', (m) => console.error('page:', m.text()));
   await page.goto(`${url}?${query}`);
   await page.waitForFunction(() => window.chomp && window.chomp.ready, { timeout: 60000 });
   return page;

@@ -28,6 +28,18 @@ const alive = (s) => {
   return s;
 };
 
+// A popup may open in the same moment as the touch on the gear (and take it): try again.
+async function openSettings(page, touchGear) {
+  for (let attempt = 1; ; ++attempt) {
+    await touchGear();
+    try {
+      return await waitForState(page, has('SoundButton'), 'the settings panel', 5000);
+    } catch (e) {
+      if (attempt === 3) throw e;
+    }
+  }
+}
+
 async function openArena(page) {
   const until = Date.now() + 60000;
   let s;
@@ -58,6 +70,7 @@ describe('the page on a phone', () => {
   test('loads behind its own screen, then the game opens on its menu', async (t) => {
     const started = Date.now();
     page = await env.browser.newPage();
+    if (process.env.CHOMP_PAGE_LOG) page.on('console', (m) => console.error('page:', m.text()));
     await page.emulate({ viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
                          userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
     await page.goto(`${env.url}?control&seed=7&online`, { waitUntil: 'domcontentloaded' });
@@ -147,8 +160,7 @@ describe('the page on a phone', () => {
   });
 
   test('settings outlast a reload', async () => {
-    await touchElement(page, await openArena(page), 'SettingsButton');
-    await waitForState(page, has('SoundButton'), 'the settings panel');
+    await openSettings(page, async () => touchElement(page, await openArena(page), 'SettingsButton'));
     await new Promise((r) => setTimeout(r, 800));  // the panel grows in before it takes touches
     const panel = await state(page);
     const muted = panel.settings.soundMuted;
@@ -159,5 +171,20 @@ describe('the page on a phone', () => {
     await page.waitForFunction(() => window.chomp && window.chomp.ready, { timeout: 60000 });
     const menu = await waitForState(page, (s) => s.scene === 1 && has('StartButton')(s), 'the menu again');
     assert.equal(menu.settings.soundMuted, !muted);
+  });
+
+  test('turned sideways, the picture stays whole and touches still land', async () => {
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => {
+      const c = document.getElementById('canvas');
+      return c.width === Math.round(915 * devicePixelRatio) || c.clientWidth === 915;
+    }, { timeout: 10000 });
+    await openSettings(page, async () => touchElement(
+      page, await waitForState(page, (s) => s.scene === 1 && has('StartButton')(s), 'the menu'), 'SettingsButton'));
+    const fills = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return r.width === innerWidth && r.height === innerHeight;
+    });
+    assert.ok(fills, 'the canvas fills the turned page');
   });
 });
