@@ -5,7 +5,7 @@ import { createInterface } from 'node:readline';
 import { join } from 'node:path';
 import { root } from './game.mjs';
 
-export const nodeModule = join(root, 'build-web', 'chomp-arena-node.js');
+export const nodeModule = process.env.CHOMP_NODE_MODULE || join(root, 'build-web', 'chomp-arena-node.js');
 
 export function startSession(kind, args) {
   const gameArgs = ['--headless', '--control', ...args];
