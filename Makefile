@@ -16,11 +16,22 @@ DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
 
-.PHONY: deps configure build run test bench asan clean web web-serve web-test web-bench
+# Only for `make fuzz`: Debian's clang and its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_TARGETS ?= control gamedata save prefs attribution notifications remoteconfig commandline
+SOAK_DIR ?= build-soak
+SOAK_MINUTES ?= 30
+SOAK_JOBS ?= 2
+KILLS ?= 300
 
-deps:
+.PHONY: deps configure build run test bench asan fuzz soak killtest clean web web-serve web-test web-bench
+
+# Installs the Debian packages of $(1) that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(DEB_PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -29,6 +40,10 @@ deps:
 	  $$sudo apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_OPTS)
@@ -78,5 +93,31 @@ web-bench: web
 	node web/bench/frames.mjs build-release/chomp-arena
 	node web/bench/page.mjs
 
+# libFuzzer targets for every parser of outside input, each run for FUZZ_SECONDS.
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DCHOMP_FUZZ=ON -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	python3 tools/fuzz.py --build $(FUZZ_DIR) --source $(CURDIR) --seconds $(FUZZ_SECONDS) \
+	  $(FUZZ_TARGETS)
+
+# A random player for SOAK_MINUTES under the sanitizers (optimised a little, for pace; GCC
+# then warns falsely of uninitialised values inside std::regex and std::function).
+soak: deps
+	cmake -S . -B $(SOAK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -Wno-maybe-uninitialized" \
+	  -DCHOMP_SANITIZE=ON $(CMAKE_OPTS)
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target chomp-arena
+	python3 tools/soak.py --binary $(SOAK_DIR)/chomp-arena --minutes $(SOAK_MINUTES) \
+	  --jobs $(SOAK_JOBS) --reports $(SOAK_DIR)/soak-reports
+
+# KILLS kills with SIGKILL while the game writes its stores.
+killtest: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+	  -DCHOMP_BUILD_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS) --target chomp-arena
+	python3 tools/killtest.py --binary $(TEST_DIR)/chomp-arena --kills $(KILLS)
+
 clean:
-	rm -rf build build-test build-release build-asan build-web
+	rm -rf build build-test build-release build-asan build-web $(FUZZ_DIR) $(SOAK_DIR)

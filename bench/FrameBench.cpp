@@ -1,41 +1,20 @@
-// Cost of one steady-state frame of the runtime, and the heap allocations it makes.
+// Cost of one steady-state frame of the bare runtime, and the heap allocations it makes.
 // Every object has a box collider (half of them a body too) and a component that moves
 // it a little each Update, so the physics step, the contact search and the Update loop
 // all do real work.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-
-namespace {
-
-std::atomic<std::size_t> gAllocations{0};
-
-}  // namespace
-
-// Counts every allocation made through the global operator new. Kept out of line so
-// the compiler does not pair the inlined malloc/free with new/delete and complain.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -89,12 +68,13 @@ void MeasureFrames(benchmark::State& state, engine::World& world, int objects,
         eachFrame();
         world.Frame(kFrameStep);
     }
-    const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+    std::size_t made = 0;
     for (auto _ : state) {
+        bench::StartCountingAllocations();
         eachFrame();
         world.Frame(kFrameStep);
+        made += bench::StopCountingAllocations();
     }
-    const std::size_t made = gAllocations.load(std::memory_order_relaxed) - before;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / frames);
     state.counters["objects"] = objects;
@@ -132,5 +112,3 @@ void BM_FrameWithPoolChurn(benchmark::State& state) {
 BENCHMARK(BM_FrameWithPoolChurn)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

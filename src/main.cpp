@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/art/AppIconArt.h"
+#include "app/simulate/Simulator.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,13 +16,14 @@ int main(int argc, char** argv) {
         std::fputs(exit->text.c_str(), exit->toStderr ? stderr : stdout);
         return exit->status;
     }
-    const auto& options = std::get<app::Options>(parsed);
+    app::Options options = std::get<app::Options>(std::move(parsed));
     if (!options.writeIcons.empty()) {
         const std::string error = app::WriteIconTheme(options.writeIcons);
         if (!error.empty()) std::fprintf(stderr, "chomp-arena: %s\n", error.c_str());
         return error.empty() ? 0 : 1;
     }
+    if (options.simulate > 0) return app::simulate::RunSimulation(options);
     // On the heap: in the browser the frames go on after main's stack is given up.
-    const auto game = std::make_unique<app::App>(std::get<app::Options>(std::move(parsed)));
+    const auto game = std::make_unique<app::App>(std::move(options));
     return game->Run();
 }

@@ -2,6 +2,7 @@
 
 #include "app/DataReader.h"
 #include "app/GameData.h"
+#include "platform/ConfigFetcher.h"
 
 namespace app {
 
@@ -22,7 +23,12 @@ void ReadAnalytics(const DataReader& root, GameData& data) {
     }
     if (!services.Has("remoteConfig")) return;
     const DataReader remote = services.Object("remoteConfig");
-    if (remote.Has("url")) a.remoteConfigUrl = remote.String("url", true);
+    if (remote.Has("url")) {
+        a.remoteConfigUrl = remote.String("url", true);
+        if (const std::string problem = platform::AddressProblem(a.remoteConfigUrl);
+            !problem.empty())
+            remote.Fail("services.remoteConfig.url", "an http:// or file:// address (" + problem + ")");
+    }
     if (remote.Has("timeoutSeconds"))
         a.fetchTimeoutSeconds =
             remote.Float("timeoutSeconds", kMinTimeoutSeconds, kMaxTimeoutSeconds);

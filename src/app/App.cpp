@@ -4,14 +4,17 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AnalyticsSetup.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/Backend.h"
 #include "app/DataReader.h"
 #include "app/GameQa.h"
@@ -31,6 +34,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/render/Art.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiEvents.h"
@@ -48,6 +52,7 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kRuntimeError = 1;
+constexpr unsigned kMaxArtThreads = 3;
 
 std::string ResolveDataDir(const Options& o) {
     if (!o.dataDir.empty()) {
@@ -62,6 +67,17 @@ std::string ResolveDataDir(const Options& o) {
     std::string dir = pref.get();
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+int NoDisplay(const std::string& problem) {
+    std::fprintf(stderr, "chomp-arena: %s\n", problem.c_str());
+    return kUsageError;
+}
+
+unsigned ArtThreads() {
+    // Leave the game's own thread a core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxArtThreads);
 }
 
 std::uint64_t ChooseSeed(const Options& o) {
@@ -86,13 +102,17 @@ struct App::Parts {
     std::unique_ptr<ControlProtocol> protocol;
     bool sdlReady = false;
     bool inputEnded = false;
+    bool presented = false;
+    unsigned artWorkers = 0;  // none: every frame waits for its pictures
     std::unique_ptr<AnalyticsPlatform> analytics;
+    std::unique_ptr<autoplay::AutoPlayer> autoplay;  // the built-in bot, when asked for
 };
 
 App::App(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
 
 App::~App() {
     if (!parts_) return;
+    engine::Art::StopPainting();
     parts_->protocol.reset();
     parts_->world.reset();
     parts_->renderer.reset();
@@ -131,10 +151,14 @@ int App::Start() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!options_.headless) return NoDisplay(DisplayProblem(SDL_GetError()));
         engine::log::Error(std::string("App: SDL does not start: ") + SDL_GetError());
         return kRuntimeError;
     }
     p.sdlReady = true;
+    if (!options_.headless) {
+        if (const std::string problem = DisplayProblem(); !problem.empty()) return NoDisplay(problem);
+    }
     if (TTF_Init() != 0)
         engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -146,31 +170,39 @@ int App::Start() {
     p.haptics->SetPadRumble([this](float strength, int milliseconds) {
         parts_->backend->RumblePad(strength, milliseconds);
     });
-    p.world = std::make_unique<engine::World>(ChooseSeed(options_));
+    const std::uint64_t seed = ChooseSeed(options_);
+    p.world = std::make_unique<engine::World>(seed);
     engine::World& world = *p.world;
+    if (!options_.autoplay.empty()) StartAutoplay(seed, dataFile);
     world.hooks.events = [this] {
         Parts& q = *parts_;
         q.backend->PumpEvents(q.world->input(), q.lifecycle);
+        if (q.autoplay) q.autoplay->BeforeFrame(*q.world);
         engine::DispatchPointer(*q.world, q.world->input().BeginFrame());
     };
     world.hooks.draw = [this] { engine::DrawFrame(*parts_->world, *parts_->renderer); };
     // In the background nothing of the game runs, headless too (a `pause` command).
-    p.lifecycle.pause.Connect([&world](bool paused) { world.SetAppPaused(paused); });
-    if (options_.control) StartControl();
-    RegisterServicesPrefab(p.data, p.analytics->settings, options_.headless);
+    p.lifecycle.pause.Subscribe([&world](bool paused) { world.SetAppPaused(paused); });
+    if (options_.control) StartControl(send_);
+    RegisterServicesPrefab(world.resources(), p.data, p.analytics->settings, options_.headless);
     services::Bootstrapper3rd::Execute(world);
     services::CreateInAppReview(world, p.data.packageId, p.data.rank.rating.storeReview);
     RegisterScenes(world, p.data);
+    // In a window the loading screen's pictures are painted by workers and shown as they are
+    // ready; headless runs paint what they draw, when they draw it.
+    if (!options_.headless) p.artWorkers = engine::Art::PaintAhead(ArtThreads());
     // Listing reminders needs the loading scene, which schedules them.
     world.scenes().Build(options_.listNotifications ? kFirstScene
                                                     : options_.scene.value_or(kFirstScene));
     engine::log::Info("App: started, data folder " + p.dataDir);
+    ShowLoadingScreenAtOnce();
     return 0;
 }
 
 bool App::Done() const {
     const Parts& p = *parts_;
     if (p.lifecycle.quitRequested()) return true;
+    if (p.autoplay && p.autoplay->finished()) return true;
     return options_.frames && static_cast<long long>(p.world->frameCount()) >= *options_.frames;
 }
 
@@ -194,10 +226,37 @@ bool App::HandleControlInput() {
 void App::RunFrame(bool draw) {
     Parts& p = *parts_;
     p.world->SetDrawThisFrame(draw);
+    p.renderer->SetWaitForArt(p.artWorkers == 0 ||
+                              p.world->scenes().activeScene() != kLoadingScene);
     p.world->Frame(p.backend->NextFrameStep());
-    if (draw) p.backend->Present();
+    if (draw) {
+        p.backend->Present();
+        if (!p.presented) OnFirstPresent();
+    }
     p.audio->Tick(p.world->realtime());
     if (p.protocol) p.protocol->OnFrameEnd();
+}
+
+void App::ShowLoadingScreenAtOnce() {
+    Parts& p = *parts_;
+    if (!p.backend->drawsEveryFrame() || p.world->scenes().activeScene() != kLoadingScene) return;
+    // The loading scene as it is built, before its services start: its colour and whatever
+    // art is painted already, text left for the frames that follow.
+    p.renderer->SetWaitForArt(p.artWorkers == 0);
+    p.renderer->SetPaintText(false);
+    engine::DrawFrame(*p.world, *p.renderer);
+    p.renderer->SetPaintText(true);
+    p.backend->Present();
+    OnFirstPresent();
+}
+
+void App::OnFirstPresent() {
+    Parts& p = *parts_;
+    p.presented = true;
+    // Start-up time is judged by this line (how long the player waits for a picture).
+    engine::log::Info("App: first frame presented");
+    // The loading screen is up: sound is made behind it.
+    p.audio->PrepareAhead();
 }
 
 void App::StartPlatform() {
@@ -205,7 +264,10 @@ void App::StartPlatform() {
     // Files first: a corrupt one is moved aside and logged before anything reads it.
     p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
-    p.audio = std::make_unique<platform::AudioManager>(*p.prefs);
+    // Headless runs have no audio device: cues are then made only for the lengths of the
+    // sounds that play, never the music.
+    p.audio = std::make_unique<platform::AudioManager>(
+        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     // Headless runs (tests, QA) ask for pages as a player would but start no browser.
     if (options_.headless)
@@ -224,12 +286,26 @@ void App::StartPlatform() {
     });
 }
 
-void App::StartControl() {
+void App::StartAutoplay(std::uint64_t seed, const std::string& dataFile) {
+    // Headless it plays one run and stops; in a window it plays on, as a demo.
+    parts_->autoplay = std::make_unique<autoplay::AutoPlayer>(
+        *autoplay::ParseStrategy(options_.autoplay), seed,
+        std::filesystem::path(dataFile).filename().string(), !options_.headless);
+}
+
+bool App::WriteAutoplayLog() {
     Parts& p = *parts_;
-    p.reader = std::make_unique<LineReader>();
-    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, [](const std::string& line) {
-        std::cout << line << '\n' << std::flush;
-    });
+    if (!p.autoplay || options_.autoplayLog.empty()) return true;
+    std::string error;
+    if (AppendRunLog(options_.autoplayLog, p.autoplay->TakeRecords(true), error)) return true;
+    engine::log::Error("App: " + error);
+    return false;
+}
+
+void App::StartControl(ControlProtocol::Sender send) {
+    Parts& p = *parts_;
+    if (!send) send = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+    p.protocol = std::make_unique<ControlProtocol>(*p.world, *this, std::move(send));
     engine::QaHooks& hooks = p.protocol->hooks();
     for (const char* journal : {"sounds", "haptics", "log"}) hooks.DeclareJournal(journal);
     p.audio->SetListener(
@@ -265,12 +341,14 @@ bool App::Iterate() {
 
 int App::Run() {
     if (const int status = Start(); status != 0) return status;
+    if (parts_->protocol) parts_->reader = std::make_unique<LineReader>();
     if (options_.listNotifications) {
         for (int i = 0; i < kListNotificationsFrames; ++i) RunFrame(false);
         PrintNotificationSchedule(parts_->startup->notifications(), std::cout);
         return 0;
     }
     Loop();
+    if (!WriteAutoplayLog()) return kRuntimeError;
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!TakeScreenshot(options_.screenshot, error)) {
@@ -280,6 +358,30 @@ int App::Run() {
     }
     engine::log::Info("App: quit after " + std::to_string(parts_->world->frameCount()) + " frames");
     return 0;
+}
+
+int App::StartDriven(ControlProtocol::Sender send) {
+    options_.control = true;
+    driven_ = true;
+    send_ = std::move(send);
+    return Start();
+}
+
+long long App::Drive(std::string_view line, long long maxFrames) {
+    Parts& p = *parts_;
+    p.protocol->HandleLine(line);
+    long long ran = 0;
+    for (; ran < maxFrames && p.protocol->stepping() && !Done(); ++ran) RunFrame(false);
+    p.protocol->DropStep();
+    return ran;
+}
+
+void App::Reload(int index) {
+    Parts& p = *parts_;
+    p.protocol->DropStep();
+    p.lifecycle.SetPaused(false);
+    p.world->scenes().LoadScene(index);
+    RunFrame(false);
 }
 
 bool App::TakeScreenshot(const std::string& path, std::string& error) {
@@ -292,7 +394,20 @@ bool App::TakeScreenshot(const std::string& path, std::string& error) {
     return true;
 }
 
+engine::World& App::world() {
+    return *parts_->world;
+}
+
+engine::Renderer& App::renderer() {
+    return *parts_->renderer;
+}
+
+const GameData& App::data() const {
+    return parts_->data;
+}
+
 void App::RequestQuit() {
+    if (driven_) return;  // the driver decides when the game ends
     parts_->lifecycle.Quit();
 }
 

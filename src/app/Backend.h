@@ -1,6 +1,7 @@
 #pragma once
 // Where frames come from and go to: a real window, or headless with virtual clocks.
 #include <memory>
+#include <string>
 
 struct SDL_Renderer;
 
@@ -36,6 +37,10 @@ class Backend {
     virtual void RumblePad(float /*strength*/, int /*milliseconds*/) {}
 };
 
+/// Empty when SDL's video has a real display to open windows on; otherwise why not, naming
+/// the display that was tried. Call after SDL_Init; `sdlError` is SDL's own reason when
+/// SDL_Init failed.
+[[nodiscard]] std::string DisplayProblem(const char* sdlError = nullptr);
 /// Null (and an error logged) when SDL cannot give what the backend needs.
 [[nodiscard]] std::unique_ptr<Backend> MakeWindowBackend(const Options& options,
                                                          const DisplayData& display);

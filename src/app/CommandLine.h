@@ -27,6 +27,15 @@ struct Options {
     bool fromNotification = false;   // started as if a reminder was tapped
     bool listNotifications = false;  // print the reminder schedule and exit
     std::string writeIcons;          // write the icon theme into this folder and exit
+    std::string compareGameData;     // --simulate only: a second data file, side by side
+    std::string autoplay;            // the built-in bot plays with this strategy
+    std::string autoplayLog;         // each finished bot run's figures go here (JSON lines)
+    /// --simulate: this many seeded headless bot runs per strategy and data file.
+    int simulate = 0;
+    std::vector<std::string> strategies;  // the strategies to simulate
+    std::string report;                   // the folder for the simulation's report
+    int jobs = 0;                         // runs at once; 0: one per core
+    double maxMinutes = 30.0;             // minutes of frames a simulated run may take
 };
 
 /// What parsing decided: run with options, or exit at once with a status and a text

@@ -1,6 +1,7 @@
 #include "app/ControlProtocol.h"
 
 #include "engine/Input.h"
+#include "engine/JsonParser.h"
 #include "engine/Operations.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -66,20 +67,19 @@ ControlProtocol::ControlProtocol(engine::World& world, ControlHost& host, Sender
     : world_(&world), host_(&host), send_(std::move(send)) {}
 
 void ControlProtocol::Reply(const json& reply) {
-    // A text that is not valid UTF-8 (an object's name, a log line) must not cost the whole
-    // reply: its bad bytes come out as U+FFFD.
-    send_(reply.dump(-1, ' ', false, json::error_handler_t::replace));
+    // Error texts quote the line, which may hold bytes that are not UTF-8.
+    send_(engine::DumpAsUtf8(reply));
 }
 
 void ControlProtocol::HandleLine(std::string_view line) {
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
-    json request;
-    try {
-        request = json::parse(line);
-    } catch (const json::parse_error& e) {
-        Reply({{"error", std::string("malformed JSON: ") + e.what()}});
+    engine::JsonParser::Result parsed = engine::JsonParser::Parse(line);
+    if (!parsed.ok()) {
+        const std::string at = parsed.where.empty() ? "" : " (field '" + parsed.where + "')";
+        Reply({{"error", "malformed JSON: " + parsed.error + at}});
         return;
     }
+    const json request = std::move(parsed.value);
     try {
         if (!request.is_object()) throw engine::QaError("a command must be a JSON object");
         json reply = Dispatch(request);

@@ -40,6 +40,8 @@ class ControlProtocol {
     [[nodiscard]] bool stepping() const { return framesLeft_ > 0; }
     /// Called after every frame; answers a step once its frames are done.
     void OnFrameEnd();
+    /// Forgets the frames a step still has to run; it is never answered.
+    void DropStep() { framesLeft_ = 0; }
     [[nodiscard]] engine::QaHooks& hooks() { return hooks_; }
     [[nodiscard]] nlohmann::json State();
 

@@ -46,8 +46,11 @@ const nlohmann::json& DataReader::Field(std::string_view key, std::string_view e
 int DataReader::CheckInt(const nlohmann::json& v, const std::string& field, int min,
                          int max) const {
     if (!v.is_number_integer()) Fail(field, "an integer " + Range(min, max) + ", got " + Shown(v));
+    // Above the signed range a value would wrap if read as signed.
+    const bool huge = v.is_number_unsigned() &&
+                      (max < 0 || v.get<unsigned long long>() > static_cast<unsigned long long>(max));
     const auto value = v.get<long long>();
-    if (value < min || value > max)
+    if (huge || value < min || value > max)
         Fail(field, "an integer " + Range(min, max) + ", got " + Shown(v));
     return static_cast<int>(value);
 }

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/AdsData.h"
 #include "app/DataReader.h"
 #include "app/WheelData.h"
 #include "app/RankData.h"
+#include "engine/JsonParser.h"
 
 namespace app {
 
@@ -19,16 +21,26 @@ constexpr int kMaxFrameRate = 240;
 constexpr float kMinCameraSize = 1.f;
 constexpr float kMaxCameraSize = 100.f;
 
-nlohmann::json ParseFile(const std::string& path) {
+std::string ReadText(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw DataError(path + ": cannot open the file");
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw DataError(path + ": not a file (expected the game data file, a JSON object)");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path + ": cannot open the file");
-    try {
-        nlohmann::json root = nlohmann::json::parse(in);
-        if (!root.is_object()) throw DataError(path + ": expected a JSON object at the top");
-        return root;
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(path + ": not valid JSON (" + std::string(e.what()) + ")");
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) throw DataError(path + ": cannot read the file");
+    return text.str();
+}
+
+nlohmann::json ParseText(const std::string& text, const std::string& path) {
+    engine::JsonParser::Result parsed = engine::JsonParser::Parse(text);
+    if (!parsed.ok()) {
+        const std::string at = parsed.where.empty() ? "" : " at field '" + parsed.where + "'";
+        throw DataError(path + ": not valid JSON" + at + " (" + parsed.error + ")");
     }
+    if (!parsed.value.is_object()) throw DataError(path + ": expected a JSON object at the top");
+    return std::move(parsed.value);
 }
 constexpr int kMaxExp = 1'000'000;
 constexpr float kMaxSpeed = 100.f;
@@ -69,7 +81,11 @@ void ReadPlay(const DataReader& r, GameData& d) {
 }  // namespace
 
 GameData LoadGameData(const std::string& path) {
-    const nlohmann::json root = ParseFile(path);
+    return ReadGameData(ReadText(path), path);
+}
+
+GameData ReadGameData(const std::string& text, const std::string& path) {
+    const nlohmann::json root = ParseText(text, path);
     const DataReader r(root, path);
     GameData d;
     d.file = path;

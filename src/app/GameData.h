@@ -66,6 +66,8 @@ struct GameData {
 
 /// Reads and validates the file; throws DataError naming the file and the field.
 [[nodiscard]] GameData LoadGameData(const std::string& path);
+/// The same for the file's text; `path` is the name its errors give.
+[[nodiscard]] GameData ReadGameData(const std::string& text, const std::string& path);
 /// The data file installed with the game (or the source tree's, in a build folder).
 [[nodiscard]] std::string DefaultGameDataPath();
 

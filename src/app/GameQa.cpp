@@ -104,7 +104,7 @@ json SpawnEnemy(engine::World& world, const GameData& data, const json& request)
     if (what != "enemy") throw engine::QaError("field 'what' must be \"enemy\"");
     const int level = IntField(Field(request, "level"), "level", 0, core::kTopLevel);
     const engine::Vec2 at{FloatField(Field(request, "x"), "x"), FloatField(Field(request, "y"), "y")};
-    const auto& kinds = MakeEnemyPrefabs(data);
+    const auto kinds = MakeEnemyPrefabs(world.resources(), data);
     engine::GameObject& enemy = world.pool().Spawn(*kinds[static_cast<std::size_t>(level)], at, 0.f);
     return {{"ok", true}, {"name", enemy.name()}};
 }

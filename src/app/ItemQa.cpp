@@ -12,9 +12,8 @@
 #include "engine/QaHooks.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "world/DoubleBuffTime.h"
+#include "world/BoostTimeBar.h"
 #include "world/ItemMovement.h"
-#include "world/StackExpTime.h"
 
 namespace app {
 
@@ -51,18 +50,28 @@ json ItemsJson(const engine::World& world) {
     return list;
 }
 
+/// The first timer bar of that boost, shown or not.
+[[nodiscard]] const world::BoostTimeBar* FindBar(const engine::World& world,
+                                                 world::BoostTimeBar::Boost boost) {
+    for (const auto& o : world.objects()) {
+        if (o->destroyed()) continue;
+        for (const auto& c : o->components())
+            if (const auto* bar = dynamic_cast<const world::BoostTimeBar*>(c.get());
+                bar && bar->boost == boost)
+                return bar;
+    }
+    return nullptr;
+}
+
+json BarJson(const world::BoostTimeBar* bar) {
+    if (!bar || !bar->image) return nullptr;
+    return {{"fill", bar->image->fillAmount}, {"shown", bar->gameObject().activeInHierarchy()}};
+}
+
 json TimersJson(const engine::World& world) {
-    const auto* doubleBar = world.FindObjectOfType<world::DoubleBuffTime>(true);
-    const auto* stackBar = world.FindObjectOfType<world::StackExpTime>(true);
-    auto bar = [](const engine::Image* fill, bool shown) -> json {
-        if (!fill) return nullptr;
-        return {{"fill", fill->fillAmount}, {"shown", shown}};
-    };
-    return {
-        {"double", doubleBar ? bar(doubleBar->image, doubleBar->gameObject().activeInHierarchy())
-                             : json(nullptr)},
-        {"stack", stackBar ? bar(stackBar->Image, stackBar->gameObject().activeInHierarchy())
-                           : json(nullptr)}};
+    using Boost = world::BoostTimeBar::Boost;
+    return {{"double", BarJson(FindBar(world, Boost::DoubleExp))},
+            {"stack", BarJson(FindBar(world, Boost::StackExp))}};
 }
 
 [[nodiscard]] const json& Field(const json& request, const char* name) {
@@ -83,8 +92,11 @@ json SpawnItem(engine::World& world, const GameData& data, const json& request) 
         if (kind == k.name) picked = k.kind;
     if (!picked) throw engine::QaError("field 'kind' must be \"bomb\", \"double\" or \"stack\"");
     const engine::Vec2 at{Number(request, "x"), Number(request, "y")};
-    (void)MakeItemPrefabs(data, SharedPlayerStats());  // the templates read this run's data
-    engine::GameObject& item = world.pool().Spawn(ItemPrefab(*picked), at, 0.f);
+    // The templates read this run's data.
+    (void)MakeItemPrefabs(world.resources(), data, SharedPlayerStats());
+    const engine::Prefab* prefab = ItemPrefab(world.resources(), *picked);
+    if (!prefab) throw engine::QaError("there is no item template");
+    engine::GameObject& item = world.pool().Spawn(*prefab, at, 0.f);
     return {{"ok", true}, {"name", item.name()}};
 }
 }  // namespace

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -209,7 +211,26 @@ class WindowBackend final : public Backend {
     SDL_JoystickID lastPad_ = -1;
     PadStick stick_;
 };
+std::string EnvText(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(name) + "='" + value + "'" : std::string(name) + " unset";
+}
 }  // namespace
+
+std::string DisplayProblem(const char* sdlError) {
+    // Without a display SDL falls back to drivers that draw nowhere; only take them when
+    // they were asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 ||
+                                    std::strcmp(driver, "dummy") == 0);
+    const bool askedForIt = asked && driver && std::strcmp(asked, driver) == 0;
+    if (!sdlError && driver && (!nowhere || askedForIt)) return {};
+    std::string why = "cannot open a window: no display could be opened (" + EnvText("DISPLAY") +
+                      ", " + EnvText("WAYLAND_DISPLAY");
+    if (sdlError) why += std::string("; ") + sdlError;
+    return why + "); use --headless to run without a window";
+}
 
 std::unique_ptr<Backend> MakeWindowBackend(const Options& options, const DisplayData& display) {
     auto backend = std::make_unique<WindowBackend>(options, display);

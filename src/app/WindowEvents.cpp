@@ -40,10 +40,10 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& w, engine::AppLifecycle& 
             SetBackground(false, lifecycle);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            lifecycle.focus.Emit(false);
+            lifecycle.focus.Raise(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            lifecycle.focus.Emit(true);
+            lifecycle.focus.Raise(true);
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 // The double-EXP glow over the EXP bar: shown when the double-EXP offer is taken, hidden
 // 15 s of game time later.
 #include "engine/Component.h"
-#include "engine/Notification.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class GameObject;

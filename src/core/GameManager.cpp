@@ -1,10 +1,12 @@
 #include "core/GameManager.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "core/PopupState.h"
 #include "core/ServiceRequests.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Operations.h"
@@ -34,6 +36,8 @@ constexpr int kMenuScene = 1;
 constexpr std::array<float, kLevelCount> kCameraSizeByLevel{
     4.f, 5.f,  5.f,  6.f,  6.f,  7.f,  7.f,  8.f,  8.f, 9.f,
     9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
+// World units: far below a pixel at any zoom.
+constexpr float kCameraArrivedUnits = 1e-4f;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -61,6 +65,7 @@ void GameManager::Awake() {
     } else {
         Instance = this;
     }
+    engine::ExpectSetting(playerStats, "the run controller needs the shared player record");
     if (playerStats) {
         playerStats->playerLevel = 0;
         playerStats->playerExp = 0;
@@ -107,14 +112,26 @@ void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+std::optional<float> GameManager::CameraSizeFor(std::int32_t level) {
+    if (level < 0 || level >= kLevelCount) return std::nullopt;
+    return kCameraSizeByLevel[static_cast<std::size_t>(level)];
+}
+
 void GameManager::CameraSwitch(std::int32_t /*Level*/) {
     // Every caller passes the player's level, so the shared record decides.
     const std::int32_t level = playerStats ? playerStats->playerLevel : 0;
-    if (!cameraMain || level < 0 || level >= kLevelCount) return;
-    const float target = kCameraSizeByLevel[static_cast<std::size_t>(level)];
+    const std::optional<float> wanted = CameraSizeFor(level);
+    if (!cameraMain || !wanted) return;
+    const float target = *wanted;
     engine::Camera* camera = cameraMain;
     // One zoom at a time: the newest starts from where the last one got to.
     cameraTween_.Kill();
+    // Arrived: a new glide would not move it visibly (the frame's tweens shrink the gap
+    // ever more slowly), so it rests exactly on the target and no tween is made.
+    if (std::abs(camera->orthographicSize - target) <= kCameraArrivedUnits) {
+        camera->orthographicSize = target;
+        return;
+    }
     cameraTween_ =
         world()
             .tweens()

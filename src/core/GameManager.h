@@ -2,6 +2,7 @@
 // The run controller: resets the shared record, keeps the run's flags and mode, runs the
 // bomb, double-EXP and stacked-EXP boosts, zooms the camera by level, leaves for the menu.
 #include <cstdint>
+#include <optional>
 
 #include "core/Records.h"
 #include "core/RunMode.h"
@@ -24,9 +25,10 @@ class GameManager final : public engine::Component {
   public:
     static inline engine::Ref<GameManager> Instance;
 
-    // Scene settings.
-    PlayerStatsSO* playerStats = nullptr;
-    engine::Camera* cameraMain = nullptr;
+    // Scene settings, set before the object is activated.
+    PlayerStatsSO* playerStats = nullptr;  // required: the record it resets and zooms by
+    // Optional: each is left alone when unset.
+    engine::Camera* cameraMain = nullptr;  // zoomed by level
     engine::Button* bombButton = nullptr;
     engine::GameObject* DoubleExpTimeObj = nullptr;
     engine::Button* doubleEXPButton = nullptr;
@@ -63,6 +65,9 @@ class GameManager final : public engine::Component {
     void OnDestroy() override;
 
     void CameraSwitch(std::int32_t Level);
+    /// The orthographic size the camera glides to at a level; none above 18 (the camera
+    /// then stays where it is).
+    [[nodiscard]] static std::optional<float> CameraSizeFor(std::int32_t level);
     void BombBuffActive();
     void UsingBomb();
     void BombBuffDeactive();

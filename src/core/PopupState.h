@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 
 namespace core {
 

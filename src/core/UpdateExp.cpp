@@ -36,7 +36,7 @@ void UpdateExp::Start() {
     requiredExp = static_cast<float>(stageController->requiredExp);
     expSlider->SetValue(Ratio());
     defaultValue = 0.f;
-    expFX = engine::Resources::Load("Exp");
+    expFX = world().resources().Load("Exp");
 }
 
 void UpdateExp::Update() {

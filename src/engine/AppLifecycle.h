@@ -25,7 +25,7 @@ class AppLifecycle {
     void SetPaused(bool paused) {
         if (paused == paused_) return;
         paused_ = paused;
-        pause.Emit(paused);
+        pause.Raise(paused);
     }
 
   private:

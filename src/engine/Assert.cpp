@@ -7,10 +7,10 @@
 
 namespace engine {
 
-void Expect(bool invariant, std::string_view what, std::source_location where) {
+void Expect(bool invariant, std::string_view what, SourcePlace where) {
     if (invariant) return;
-    log::Error("Invariant broken: " + std::string(what) + " (" + where.file_name() + ":" +
-               std::to_string(where.line()) + ")");
+    log::Error("Invariant broken: " + std::string(what) + " (" + where.file + ":" +
+               std::to_string(where.line) + ")");
 #ifndef NDEBUG
     std::abort();
 #endif

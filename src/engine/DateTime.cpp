@@ -75,6 +75,11 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return FromFields(*year, *month, *day, *hour, *minute, *second);
 }
 
+DateTime DateTime::Latest() {
+    return *FromFields(kMaxYear, kMonthsPerYear, 31, kHoursPerDay - 1, kMinutesPerHour - 1,
+                       kSecondsPerMinute - 1);
+}
+
 DateTime DateTime::LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

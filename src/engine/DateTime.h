@@ -28,6 +28,9 @@ class DateTime {
                                                             int second = 0);
     /// Strictly "YYYY-MM-DDTHH:MM:SS": exactly 19 characters, no zone, no fraction.
     [[nodiscard]] static std::optional<DateTime> ParseIso(std::string_view text);
+    /// The last moment the calendar holds: 9999-12-31T23:59:59 (ToIso and ParseIso agree up
+    /// to it).
+    [[nodiscard]] static DateTime Latest();
     /// The system's local time now.
     [[nodiscard]] static DateTime LocalNow();
 

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 32> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "FlipWall"};
+    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "FlipWall", "Player",
+    "Enemy", "Item", "Wall", "BombArea"};
 }
 
 int NameToLayer(std::string_view name) {

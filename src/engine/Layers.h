@@ -11,6 +11,11 @@ inline constexpr int kDefault = 0;
 inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kUI = 5;
 inline constexpr int kFlipWall = 8;
+inline constexpr int kPlayer = 9;
+inline constexpr int kEnemy = 10;
+inline constexpr int kItem = 11;
+inline constexpr int kWall = 12;
+inline constexpr int kBombArea = 13;
 inline constexpr std::uint32_t kAll = 0xffffffffu;
 }  // namespace layers
 

@@ -15,6 +15,7 @@ constexpr float kDegToRad = kPi / 180.f;
 constexpr float kMinExtent = 0.001f;          // Box2D rejects degenerate shapes
 constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
 constexpr float kMaxRayDistance = 1.0e4f;     // world units, far beyond any arena
+constexpr int kLayerCount = 32;
 
 b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
@@ -51,7 +52,29 @@ bool InMask(const Collider2D& c, std::uint32_t mask) {
     const int layer = c.gameObject().layer;
     return layer >= 0 && layer < 32 && (mask & (1u << static_cast<unsigned>(layer))) != 0;
 }
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
+
+/// The fixture's filter carries its object's layer, for the layer filter to read.
+b2Filter LayerFilterData(int layer) {
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16>(ValidLayer(layer) ? layer : 0);
+    return filter;
+}
 }  // namespace
+
+class Physics::LayerFilter final : public b2ContactFilter {
+  public:
+    explicit LayerFilter(const Physics& physics) : physics_(&physics) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return physics_->LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
+    }
+
+  private:
+    const Physics* physics_;
+};
 
 class Physics::ContactSink final : public b2ContactListener {
   public:
@@ -90,12 +113,16 @@ Vec2 Collider2D::worldCenter() const {
 
 Physics::Physics()
     : world_(std::make_unique<b2World>(b2Vec2{0.f, 0.f})),
-      sink_(std::make_unique<ContactSink>(pending_)) {
+      sink_(std::make_unique<ContactSink>(pending_)),
+      filter_(std::make_unique<LayerFilter>(*this)) {
+    collides_.fill(0xffffffffu);
     world_->SetContactListener(sink_.get());
+    world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
     pending_.reserve(kContactReserve);
     delivering_.reserve(kContactReserve);
     found_.reserve(kContactReserve);
+    hits_.reserve(kContactReserve);
 }
 
 Physics::~Physics() {
@@ -120,6 +147,7 @@ void Physics::AddCollider(Collider2D& c) {
     fd.isSensor = true;
     fd.density = 0.f;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fd.filter = LayerFilterData(c.gameObject().layer);
     if (c.isCircle()) {
         circle.m_radius =
             std::max(e.x * std::max(std::abs(scale.x), std::abs(scale.y)), kMinExtent);
@@ -132,6 +160,7 @@ void Physics::AddCollider(Collider2D& c) {
     c.fixture_ = body->CreateFixture(&fd);
     c.builtScale_ = scale;
     c.builtExtents_ = e;
+    c.builtLayer_ = c.gameObject().layer;
     colliders_.push_back(&c);
 }
 
@@ -175,6 +204,10 @@ void Physics::RefreshShape(Collider2D& c, Vec2 scale) {
 }
 
 void Physics::SyncCollider(Collider2D& c) {
+    if (c.gameObject().layer != c.builtLayer_) {
+        c.builtLayer_ = c.gameObject().layer;
+        c.fixture_->SetFilterData(LayerFilterData(c.builtLayer_));
+    }
     b2Body* body = c.fixture_->GetBody();
     const Vec2 scale = c.transform().lossyScale();
     const bool reshaped = scale != c.builtScale_ || c.extents() != c.builtExtents_;
@@ -184,6 +217,22 @@ void Physics::SyncCollider(Collider2D& c) {
     const b2Transform& xf = body->GetTransform();
     if (reshaped || xf.p.x != pos.x || xf.p.y != pos.y || body->GetAngle() != angle)
         body->SetTransform(pos, angle);
+}
+
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b) || LayersCollide(a, b) == collide) return;
+    const auto bitA = 1u << static_cast<unsigned>(a), bitB = 1u << static_cast<unsigned>(b);
+    auto& rowA = collides_[static_cast<std::size_t>(a)];
+    auto& rowB = collides_[static_cast<std::size_t>(b)];
+    rowA = collide ? rowA | bitB : rowA & ~bitB;
+    rowB = collide ? rowB | bitA : rowB & ~bitA;
+    // Pairs already touching are looked at again; newly allowed ones are found next step.
+    for (Collider2D* c : colliders_) c->fixture_->Refilter();
+}
+
+bool Physics::LayersCollide(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return true;
+    return (collides_[static_cast<std::size_t>(a)] & (1u << static_cast<unsigned>(b))) != 0;
 }
 
 void Physics::SyncTransforms() {
@@ -231,7 +280,9 @@ void Physics::DeliverContacts() {
 std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance,
                                            std::uint32_t layerMask) {
     // A ray that starts inside a collider hits it at once.
-    for (Collider2D* c : OverlapPoint(origin, layerMask)) return RaycastHit{c, origin, 0.f};
+    hits_.clear();
+    CollectAtPoint(origin, layerMask, hits_);
+    if (!hits_.empty()) return RaycastHit{hits_.front(), origin, 0.f};
     const Vec2 dir = direction.Normalized();
     if (!(distance > 0.f) || dir.LengthSquared() == 0.f) return std::nullopt;
     distance = std::min(distance, kMaxRayDistance);  // Box2D needs a finite segment
@@ -256,10 +307,16 @@ std::optional<RaycastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float di
     return cb.best;
 }
 
+void Physics::SyncInMask(std::uint32_t layerMask) {
+    for (Collider2D* c : colliders_)
+        if (InMask(*c, layerMask)) SyncCollider(*c);
+}
+
 template <class Test>
-std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t layerMask,
-                                        const Test& overlaps) {
-    SyncTransforms();
+void Physics::Collect(Vec2 center, Vec2 half, std::uint32_t layerMask, const Test& overlaps,
+                      std::vector<Collider2D*>& out) {
+    // Only what the query can find has to be where its object is now.
+    SyncInMask(layerMask);
     struct Candidates final : b2QueryCallback {
         std::vector<b2Fixture*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
@@ -273,12 +330,10 @@ std::vector<Collider2D*> Physics::Query(Vec2 center, Vec2 half, std::uint32_t la
     box.lowerBound = ToB2(center - half);
     box.upperBound = ToB2(center + half);
     world_->QueryAABB(&q, box);
-    std::vector<Collider2D*> out;
     for (b2Fixture* f : found_) {
         Collider2D* c = ColliderOf(f);
         if (c && InMask(*c, layerMask) && overlaps(*f)) out.push_back(c);
     }
-    return out;
 }
 
 namespace {
@@ -290,11 +345,17 @@ template <class Shape>
 }
 }  // namespace
 
-std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+void Physics::CollectAtPoint(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out) {
     // Exact containment: a shape-overlap test would add Box2D's skin around boxes.
     const b2Vec2 p = ToB2(point);
-    return Query(point, {kMinExtent, kMinExtent}, layerMask,
-                 [&](b2Fixture& f) { return f.TestPoint(p); });
+    Collect(point, {kMinExtent, kMinExtent}, layerMask,
+            [&](b2Fixture& f) { return f.TestPoint(p); }, out);
+}
+
+std::vector<Collider2D*> Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    CollectAtPoint(point, layerMask, out);
+    return out;
 }
 
 std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius,
@@ -302,15 +363,19 @@ std::vector<Collider2D*> Physics::OverlapCircle(Vec2 center, float radius,
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, kMinExtent);
-    return Query(center, {circle.m_radius, circle.m_radius}, layerMask,
-                 [&](b2Fixture& f) { return ShapesOverlap(circle, f); });
+    std::vector<Collider2D*> out;
+    Collect(center, {circle.m_radius, circle.m_radius}, layerMask,
+            [&](b2Fixture& f) { return ShapesOverlap(circle, f); }, out);
+    return out;
 }
 
 std::vector<Collider2D*> Physics::OverlapBox(Vec2 center, Vec2 size, std::uint32_t layerMask) {
     b2PolygonShape box;
     const Vec2 half{std::max(size.x * 0.5f, kMinExtent), std::max(size.y * 0.5f, kMinExtent)};
     box.SetAsBox(half.x, half.y, ToB2(center), 0.f);
-    return Query(center, half, layerMask, [&](b2Fixture& f) { return ShapesOverlap(box, f); });
+    std::vector<Collider2D*> out;
+    Collect(center, half, layerMask, [&](b2Fixture& f) { return ShapesOverlap(box, f); }, out);
+    return out;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 // objects has a Rigidbody2D (which gives it a dynamic body). Inactive objects and
 // switched-off colliders are not in the physics world; switching back on while
 // overlapping reports a new enter. Colliders on one body (its object and children
-// without a body of their own) never report contacts with each other.
+// without a body of their own) never report contacts with each other. Contacts are only
+// made between layers that collide (every pair by default); queries take their own mask.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +49,7 @@ class Collider2D : public Component {
     b2Fixture* fixture_ = nullptr;
     Vec2 builtScale_{};
     Vec2 builtExtents_{};
+    int builtLayer_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {
@@ -87,7 +90,8 @@ class Physics {
 
     /// Closest collider on the ray; a ray that starts inside a collider hits it at
     /// distance 0, so even a zero-length probe tells what is under a point.
-    /// Queries see objects where they are now, not where the last step left them. Rays
+    /// Queries see objects where they are now, not where the last step left them (only the
+    /// colliders in the mask are brought up to date, so a narrow query stays cheap). Rays
     /// reach at most 10 000 units (an infinite distance is that far).
     [[nodiscard]] std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                                     std::uint32_t layerMask);
@@ -98,6 +102,12 @@ class Physics {
                                                       std::uint32_t layerMask);
     [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
+    /// Whether colliders on the two layers (0..31) make contacts with each other, both
+    /// ways. A pair that no rule uses is best switched off: Box2D then never makes or
+    /// updates a contact for it, however much the two overlap.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    [[nodiscard]] bool LayersCollide(int layerA, int layerB) const;
+
     // Called by colliders and bodies.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
@@ -106,6 +116,7 @@ class Physics {
 
   private:
     class ContactSink;
+    class LayerFilter;
     struct Pair {
         Collider2D* a;
         Collider2D* b;
@@ -118,17 +129,24 @@ class Physics {
     void DeliverTo(Collider2D& receiver, Collider2D& other);
     [[nodiscard]] static bool Deliverable(const Pair& pair);
     [[nodiscard]] static bool Alive(const Collider2D& collider);
-    /// Colliders in the mask whose fixture passes the test, among those in the box.
+    /// Moves the bodies of the colliders in the mask to their objects' transforms.
+    void SyncInMask(std::uint32_t layerMask);
+    /// Appends the colliders in the mask whose fixture passes the test, among those in
+    /// the box.
     template <class Test>
-    std::vector<Collider2D*> Query(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask,
-                                   const Test& overlaps);
+    void Collect(Vec2 center, Vec2 halfExtents, std::uint32_t layerMask, const Test& overlaps,
+                 std::vector<Collider2D*>& out);
+    void CollectAtPoint(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactSink> sink_;
+    std::unique_ptr<LayerFilter> filter_;
+    std::array<std::uint32_t, 32> collides_;  // bit b of entry a: layers a and b collide
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> pending_;
     std::vector<Pair> delivering_;
     std::vector<b2Fixture*> found_;  // query scratch, kept to avoid allocating per query
+    std::vector<Collider2D*> hits_;
     std::vector<Collider2D*> refresh_;
 };
 

@@ -4,25 +4,24 @@
 
 namespace engine {
 
-std::map<std::string, Prefab, std::less<>>& Resources::table() {
-    static std::map<std::string, Prefab, std::less<>> templates;
-    return templates;
+const Prefab& Resources::Register(Prefab prefab) {
+    Prefab& kept = Define(prefab.name);
+    kept = std::move(prefab);
+    return kept;
 }
 
-void Resources::Register(Prefab prefab) {
-    std::string name = prefab.name;
-    table()[std::move(name)] = std::move(prefab);
+Prefab& Resources::Define(std::string_view name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end())
+        it = templates_.emplace(std::string(name), Prefab{std::string(name), {}}).first;
+    return it->second;
 }
 
-const Prefab* Resources::Load(std::string_view name) {
-    const auto it = table().find(name);
-    if (it != table().end()) return &it->second;
+const Prefab* Resources::Load(std::string_view name) const {
+    const auto it = templates_.find(name);
+    if (it != templates_.end()) return &it->second;
     log::Warning("Resources: no template named '" + std::string(name) + "'");
     return nullptr;
-}
-
-void Resources::Clear() {
-    table().clear();
 }
 
 }  // namespace engine

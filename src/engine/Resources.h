@@ -1,5 +1,10 @@
 #pragma once
-// Templates loaded by name ("Fx_appear", "FX_die"), registered by the app at start-up.
+// The world's templates by name: the effects that components load by name ("Fx_appear",
+// "FX_die") and the game's object templates ("Player_3", "Enemy_5", "Item_Bomb"), all
+// registered by the app's scene builders. There is one registry per World (see
+// World::resources) and it lives exactly as long as that World. A template keeps its
+// address for the registry's whole life, also when it is registered again under its name,
+// so spawn lists, components and pooled instances that point at it never dangle.
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,14 +15,16 @@ namespace engine {
 
 class Resources {
   public:
-    /// Registers (or replaces) a template under its name. Templates live until the app ends.
-    static void Register(Prefab prefab);
+    /// Registers a template under its name, replacing in place the one of that name.
+    const Prefab& Register(Prefab prefab);
+    /// The kept template of that name, new and empty when there is none yet: for a builder
+    /// that fills it in place (its build may then point at the template itself).
+    [[nodiscard]] Prefab& Define(std::string_view name);
     /// The template of that name, or null (and a warning in the log) when there is none.
-    [[nodiscard]] static const Prefab* Load(std::string_view name);
-    static void Clear();
+    [[nodiscard]] const Prefab* Load(std::string_view name) const;
 
   private:
-    static std::map<std::string, Prefab, std::less<>>& table();
+    std::map<std::string, Prefab, std::less<>> templates_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TweenManager.h"
 
@@ -31,6 +32,7 @@ bool Live(const Component& c) {
 
 World::World(std::uint64_t seed)
     : scheduler_(clock_),
+      resources_(std::make_unique<Resources>()),
       physics_(std::make_unique<Physics>()),
       tweens_(std::make_unique<TweenManager>()),
       scenes_(std::make_unique<SceneManager>(*this)),

@@ -25,6 +25,7 @@ class ObjectPool;
 class Operations;
 class Random;
 class Input;
+class Resources;
 struct Prefab;
 
 struct WorldHooks {
@@ -112,6 +113,9 @@ class World {
     [[nodiscard]] Operations& operations() { return *operations_; }
     [[nodiscard]] Random& random() { return *random_; }
     [[nodiscard]] Input& input() { return *input_; }
+    /// The templates by name; they live as long as this World (see Resources.h).
+    [[nodiscard]] Resources& resources() { return *resources_; }
+    [[nodiscard]] const Resources& resources() const { return *resources_; }
 
     // Called by GameObject and Component; not for game code.
     void OnComponentAdded(Component& component);
@@ -138,6 +142,8 @@ class World {
 
     FrameClock clock_;
     Scheduler scheduler_;
+    // Before the objects: a template outlives every instance and component that points at it.
+    std::unique_ptr<Resources> resources_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     std::vector<GameObject*> pendingDestroy_;

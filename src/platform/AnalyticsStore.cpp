@@ -47,11 +47,42 @@ void AnalyticsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) con
 }
 
 AnalyticsStore::AnalyticsStore(const std::filesystem::path& directory) {
-    if (!Open(directory / kFileName)) {
-        insertEvent_.reset();
-        insertProperty_.reset();
-        db_.reset();
+    const std::filesystem::path file = directory / kFileName;
+    OpenResult opened = Open(file);
+    if (opened == OpenResult::Corrupt) {
+        Close();
+        if (MoveAside(file)) opened = Open(file);
     }
+    if (opened != OpenResult::Open) Close();
+}
+
+void AnalyticsStore::Close() {
+    insertEvent_.reset();
+    insertProperty_.reset();
+    db_.reset();
+}
+
+bool AnalyticsStore::MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        engine::log::Error("Analytics: cannot move " + file.string() + " aside (" + ec.message() +
+                           "); events are not kept this run");
+        return false;
+    }
+    // The journal files belong to the old database: they go with it, under its new name.
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += journal;
+        to += journal;
+        std::error_code ignored;
+        if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, to, ignored);
+    }
+    engine::log::Error("Analytics: moved " + file.string() + " to " + aside.string() +
+                       " and started a new database");
+    return true;
 }
 
 AnalyticsStore::~AnalyticsStore() {
@@ -60,23 +91,27 @@ AnalyticsStore::~AnalyticsStore() {
     insertProperty_.reset();
 }
 
-bool AnalyticsStore::Open(const std::filesystem::path& file) {
+AnalyticsStore::OpenResult AnalyticsStore::Open(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         engine::log::Error("Analytics: cannot open " + file.string() + ": " + ErrorText());
-        return false;
+        return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     char* error = nullptr;
-    if (sqlite3_exec(db_.get(), std::string(kSchema).c_str(), nullptr, nullptr, &error) !=
-        SQLITE_OK) {
+    const int schema = sqlite3_exec(db_.get(), std::string(kSchema).c_str(), nullptr, nullptr, &error);
+    if (schema != SQLITE_OK) {
         engine::log::Error("Analytics: " + file.string() +
                            " is not a usable database: " + (error ? error : "unknown error"));
         sqlite3_free(error);
-        return false;
+        // Damaged contents are moved aside; anything else (locked, read-only, a full disk)
+        // says nothing about the file and leaves it alone.
+        const int primary = schema & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Corrupt
+                                                                     : OpenResult::Failed;
     }
     insertEvent_ = Prepare(kInsertEvent);
     insertProperty_ = Prepare(kInsertProperty);
@@ -84,10 +119,10 @@ bool AnalyticsStore::Open(const std::filesystem::path& file) {
     if (!insertEvent_ || !insertProperty_ || !last) {
         engine::log::Error("Analytics: " + file.string() +
                            " has unexpected tables: " + ErrorText());
-        return false;
+        return OpenResult::Failed;
     }
     if (sqlite3_step(last.get()) == SQLITE_ROW) session_ = sqlite3_column_int64(last.get(), 0) + 1;
-    return true;
+    return OpenResult::Open;
 }
 
 AnalyticsStore::Statement AnalyticsStore::Prepare(std::string_view sql) const {

@@ -38,8 +38,10 @@ class AnalyticsStore {
         std::string value;
     };
 
-    /// Opens (or creates) DIR/analytics.sqlite. A database that cannot be opened is
-    /// logged as an error and the store stays closed: writes are then dropped.
+    /// Opens (or creates) DIR/analytics.sqlite. A file whose contents are not a sound
+    /// database is moved aside as analytics.sqlite.corrupt (with its journal files) and a new
+    /// one is started. A database that cannot be opened otherwise is logged as an error and
+    /// the store stays closed: writes are then dropped.
     explicit AnalyticsStore(const std::filesystem::path& directory);
     ~AnalyticsStore();
     AnalyticsStore(const AnalyticsStore&) = delete;
@@ -66,7 +68,10 @@ class AnalyticsStore {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    [[nodiscard]] bool Open(const std::filesystem::path& file);
+    enum class OpenResult { Open, Corrupt, Failed };
+    [[nodiscard]] OpenResult Open(const std::filesystem::path& file);
+    void Close();
+    [[nodiscard]] static bool MoveAside(const std::filesystem::path& file);
     [[nodiscard]] Statement Prepare(std::string_view sql) const;
     void Insert(sqlite3_stmt* statement, engine::DateTime time, std::string_view name,
                 std::string_view value);

@@ -47,10 +47,18 @@ std::string Attribution::MakeDeviceId() {
     return id;
 }
 
-void Attribution::LoadOrMakeDeviceId() {
-    const nlohmann::json state = state_.Read();
+std::string Attribution::CheckState(const nlohmann::json& state) {
     const auto id = state.find("deviceId");
-    if (id != state.end() && id->is_string() && !id->get<std::string>().empty()) {
+    if (id != state.end() && (!id->is_string() || id->get<std::string>().empty()))
+        return "'deviceId' is not a non-empty text";
+    const auto time = state.find("installTime");
+    if (time != state.end() && !time->is_string()) return "'installTime' is not a text";
+    return {};
+}
+
+void Attribution::LoadOrMakeDeviceId() {
+    const nlohmann::json state = state_.Read(CheckState);
+    if (const auto id = state.find("deviceId"); id != state.end()) {
         deviceId_ = id->get<std::string>();
         installTime_ = state.value("installTime", std::string{});
         return;

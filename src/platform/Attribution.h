@@ -62,6 +62,8 @@ class Attribution {
 
   private:
     void LoadOrMakeDeviceId();
+    // What is wrong with the kept state, empty when it is usable (see JsonFile::Check).
+    [[nodiscard]] static std::string CheckState(const nlohmann::json& state);
     [[nodiscard]] static std::string MakeDeviceId();
 
     JsonFile state_;

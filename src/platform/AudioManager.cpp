@@ -1,7 +1,6 @@
 #include "platform/AudioManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -15,23 +14,16 @@ namespace {
 
 AudioManager* g_instance = nullptr;
 constexpr double kNotPlaying = -1.0;
-constexpr double kMillisecondsPerSecond = 1000.0;
-
-std::shared_ptr<const CueLibrary> SynthesizeLogged() {
-    const auto start = std::chrono::steady_clock::now();
-    auto library = CueLibrary::Synthesize();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    engine::log::Info("Audio: synthesized " +
-                      std::to_string(kSoundCount + kMusicCount + kClipCount) + " cues in " +
-                      std::to_string(static_cast<int>(took.count() * kMillisecondsPerSecond)) +
-                      " ms");
-    return library;
-}
+// Workers making cues ahead: enough to be done well within the loading screen, while
+// leaving the game's own thread a core.
+constexpr unsigned kAheadThreads = 2;
 
 }  // namespace
 
 AudioManager::AudioManager(Preferences& prefs, Options options)
-    : prefs_(&prefs), library_(options.library ? std::move(options.library) : SynthesizeLogged()) {
+    : prefs_(&prefs),
+      ownLibrary_(options.library ? nullptr : CueLibrary::Lazy()),
+      library_(options.library ? std::move(options.library) : ownLibrary_) {
     soundEnds_.fill(kNotPlaying);
     clipEnd_ = kNotPlaying;
     LoadSettings();
@@ -51,6 +43,22 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::Tick(double realtime) {
     now_ = realtime;
+    if (!preparing_) return;
+    if (aheadThreads_ == 0) library_->MakeNext();  // no threads here: one cue a frame
+    if (waitingMusic_ && waitingMusic_ == music_ && library_->IsReady(*waitingMusic_)) {
+        device_->PlayMusic(*waitingMusic_);
+        waitingMusic_.reset();
+    }
+    if (library_->AllReady()) {
+        preparing_ = false;
+        engine::log::Info("Audio: every cue is synthesized");
+    }
+}
+
+void AudioManager::PrepareAhead() {
+    if (preparing_ || !HasDevice()) return;
+    preparing_ = true;
+    if (ownLibrary_) aheadThreads_ = ownLibrary_->MakeAhead(kAheadThreads);
 }
 
 void AudioManager::PlaySound(Sound cue) {
@@ -76,12 +84,22 @@ double AudioManager::SoundLength(Sound cue) const {
 void AudioManager::PlayMusic(Music cue) {
     if (music_ == cue) return;
     music_ = cue;
-    if (device_) device_->PlayMusic(cue);
+    waitingMusic_.reset();
+    if (device_) {
+        // A loop still being made starts when it is ready rather than stall the frame.
+        if (preparing_ && !library_->IsReady(cue)) {
+            device_->StopMusic();
+            waitingMusic_ = cue;
+        } else {
+            device_->PlayMusic(cue);
+        }
+    }
     Report(MusicName(cue));
 }
 
 void AudioManager::StopMusic() {
     music_.reset();
+    waitingMusic_.reset();
     if (device_) device_->StopMusic();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the game's named sound and music cues. One instance lives for the whole program and
-// is reachable through Instance(). Every cue is synthesized at start-up (CueLibrary).
+// is reachable through Instance(). Cues are synthesized (CueLibrary) when first needed, or
+// behind the loading screen once PrepareAhead() is called; without an audio device only the
+// lengths of the cues that play are ever needed, so a silent run makes only those.
 //
 // Is-playing follows the cue's own timing on the real clock passed to Tick() each frame
 // (start time + length), with or without an audio device, so game rules that wait for a cue
@@ -34,7 +36,8 @@ class AudioManager {
     struct Options {
         /// False keeps the manager silent without touching SDL audio at all.
         bool openDevice = true;
-        /// Cues to play; synthesized here when empty (share one between instances in tests).
+        /// Cues to play; made here, each on first use, when empty (share one between
+        /// instances in tests).
         std::shared_ptr<const CueLibrary> library;
     };
 
@@ -50,6 +53,9 @@ class AudioManager {
 
     /// Real seconds since start-up; call once a frame before the game's updates.
     void Tick(double realtime);
+    /// With a device: starts making every cue ahead of use on worker threads (or, where
+    /// there are none, one cue a frame in Tick). Call once the first frame is on screen.
+    void PrepareAhead();
 
     /// Starts the sound now; a sound already playing plays again on top of itself.
     void PlaySound(Sound cue);
@@ -98,7 +104,11 @@ class AudioManager {
     void Report(std::string_view cueName) const;
 
     Preferences* prefs_;
+    std::shared_ptr<CueLibrary> ownLibrary_;  // made here: this manager may start its workers
     std::shared_ptr<const CueLibrary> library_;
+    bool preparing_ = false;
+    unsigned aheadThreads_ = 0;
+    std::optional<Music> waitingMusic_;  // asked for before its samples were ready
     std::unique_ptr<MixerDevice> device_;
     double now_ = 0.0;
     std::array<double, kSoundCount> soundEnds_{};  // real time the latest instance ends

@@ -1,8 +1,9 @@
 #include "platform/CueLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <future>
+#include <system_error>
 #include <vector>
 
 #include "platform/Host.h"
@@ -19,10 +20,9 @@ constexpr int kRate = CueLibrary::kSampleRate;
 constexpr float kDt = 1.f / static_cast<float>(kRate);
 constexpr float kFadeInSeconds = 0.001f;
 constexpr float kFadeOutSeconds = 0.01f;
-// Threads when the system grants them, otherwise the work runs on the caller's thread.
-std::launch Launch() {
-    return host::HasThreads() ? std::launch::async | std::launch::deferred : std::launch::deferred;
-}
+constexpr std::size_t kFirstMusic = kSoundCount;
+constexpr std::size_t kFirstClip = kSoundCount + kMusicCount;
+constexpr unsigned kMaxSynthesisThreads = 8;
 
 // A buffer of `seconds` filled by `sample(t)`, t in seconds from the start.
 template <typename Fn>
@@ -302,40 +302,130 @@ Buffer MakeSound(Sound cue) {
 
 }  // namespace
 
+// Which cue a worker makes next: the short sounds, then the menu's music (heard first),
+// the play music, the clips.
+constexpr std::array<std::size_t, kSoundCount + kMusicCount + kClipCount> kMakeOrder = [] {
+    std::array<std::size_t, kSoundCount + kMusicCount + kClipCount> order{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kSoundCount; ++i) order[n++] = i;
+    order[n++] = kFirstMusic + static_cast<std::size_t>(Music::LobbyMusic);
+    order[n++] = kFirstMusic + static_cast<std::size_t>(Music::BGM);
+    for (std::size_t i = 0; i < kClipCount; ++i) order[n++] = kFirstClip + i;
+    return order;
+}();
+
+std::shared_ptr<CueLibrary> CueLibrary::Lazy() {
+    return std::shared_ptr<CueLibrary>(new CueLibrary());
+}
+
 std::shared_ptr<const CueLibrary> CueLibrary::Synthesize() {
-    std::shared_ptr<CueLibrary> library(new CueLibrary());
-    // The pieces are independent; the long music loops dominate, so each gets a thread.
-    std::vector<std::future<void>> jobs;
-    for (std::size_t i = 0; i < kMusicCount; ++i) {
-        jobs.push_back(std::async(Launch(), [&library, i] {
-            library->music_[i] = i == static_cast<std::size_t>(Music::BGM)
-                                     ? music::ComposeBgm(kRate)
-                                     : music::ComposeLobby(kRate);
-        }));
+    std::shared_ptr<CueLibrary> library = Lazy();
+    const unsigned threads =
+        std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSynthesisThreads);
+    library->MakeAhead(threads);
+    while (library->MakeNext()) {
     }
-    for (std::size_t i = 0; i < kClipCount; ++i) {
-        jobs.push_back(std::async(
-            Launch(), [&library, i] { library->clips_[i] = music::ComposeClip(i, kRate); }));
-    }
-    jobs.push_back(std::async(Launch(), [&library] {
-        for (std::size_t i = 0; i < kSoundCount; ++i) {
-            library->sounds_[i] = MakeSound(static_cast<Sound>(i));
-        }
-    }));
-    for (auto& job : jobs) job.get();
+    for (std::thread& worker : library->workers_) worker.join();
+    library->workers_.clear();
     return library;
 }
 
+CueLibrary::~CueLibrary() {
+    stopping_ = true;
+    for (std::thread& worker : workers_) worker.join();
+}
+
+unsigned CueLibrary::MakeAhead(unsigned threads) {
+    unsigned started = 0;
+    if (!host::HasThreads()) return started;  // cues are made on first use or by MakeNext
+    for (; started < threads; ++started) {
+        try {
+            workers_.emplace_back([this] {
+                while (!stopping_ && MakeNext()) {
+                }
+            });
+        } catch (const std::system_error&) {
+            break;  // no threads here: cues are made on first use instead
+        }
+    }
+    return started;
+}
+
+void CueLibrary::Make(std::size_t slot) const {
+    synth::Buffer made;
+    if (slot < kFirstMusic) {
+        made = MakeSound(static_cast<Sound>(slot));
+    } else if (slot < kFirstClip) {
+        made = slot - kFirstMusic == static_cast<std::size_t>(Music::BGM) ? music::ComposeBgm(kRate)
+                                                                          : music::ComposeLobby(kRate);
+    } else {
+        made = music::ComposeClip(slot - kFirstClip, kRate);
+    }
+    const std::lock_guard lock(mutex_);
+    slots_[slot].buffer = std::move(made);
+    slots_[slot].state = State::Ready;
+    made_.notify_all();
+}
+
+bool CueLibrary::MakeNext() const {
+    std::size_t slot = kCueCount;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const std::size_t candidate : kMakeOrder) {
+            if (slots_[candidate].state == State::Waiting) {
+                slot = candidate;
+                slots_[slot].state = State::Making;
+                break;
+            }
+        }
+    }
+    if (slot == kCueCount) return false;
+    Make(slot);
+    return true;
+}
+
+const synth::Buffer& CueLibrary::Get(std::size_t slot) const {
+    std::unique_lock lock(mutex_);
+    Slot& s = slots_[slot];
+    if (s.state == State::Waiting) {
+        s.state = State::Making;
+        lock.unlock();
+        Make(slot);
+        lock.lock();
+    }
+    made_.wait(lock, [&s] { return s.state == State::Ready; });
+    return s.buffer;  // never changes once ready
+}
+
+bool CueLibrary::Ready(std::size_t slot) const {
+    const std::lock_guard lock(mutex_);
+    return slots_[slot].state == State::Ready;
+}
+
+bool CueLibrary::AllReady() const {
+    const std::lock_guard lock(mutex_);
+    return std::all_of(slots_.begin(), slots_.end(),
+                       [](const Slot& s) { return s.state == State::Ready; });
+}
+
 const synth::Buffer& CueLibrary::sound(Sound cue) const {
-    return sounds_[static_cast<std::size_t>(cue)];
+    return Get(static_cast<std::size_t>(cue));
 }
 
 const synth::Buffer& CueLibrary::music(Music cue) const {
-    return music_[static_cast<std::size_t>(cue)];
+    return Get(kFirstMusic + static_cast<std::size_t>(cue));
+}
+
+bool CueLibrary::IsReady(Music cue) const {
+    return Ready(kFirstMusic + static_cast<std::size_t>(cue));
 }
 
 const synth::Buffer& CueLibrary::clip(std::size_t index) const {
-    return clips_[index % kClipCount];
+    return Get(kFirstClip + index % kClipCount);
+}
+
+bool CueLibrary::IsClipReady(std::size_t index) const {
+    return Ready(kFirstClip + index % kClipCount);
 }
 
 }  // namespace platform

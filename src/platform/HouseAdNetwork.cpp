@@ -72,14 +72,14 @@ void HouseAdNetwork::ShowAd(AdFormat format, const std::string& adUnitId) {
     AdEvents& events = Events(format);
     if (slot.state != State::Ready || showing_) {
         Post([&events, adUnitId, info] {
-            events.displayFailed.Emit(adUnitId, {kNotReady, "Ad not ready"}, info);
+            events.displayFailed.Raise(adUnitId, {kNotReady, "Ad not ready"}, info);
         });
         return;
     }
     slot.state = State::Empty;  // an ad is shown once
     if (settings_.displayFail) {
         Post([&events, adUnitId, info] {
-            events.displayFailed.Emit(adUnitId, {kDisplayFailed, "Display failed"}, info);
+            events.displayFailed.Raise(adUnitId, {kDisplayFailed, "Display failed"}, info);
         });
         return;
     }
@@ -92,8 +92,8 @@ void HouseAdNetwork::Present(AdFormat format, const std::string& unit) {
     AdEvents& events = Events(format);
     const AdInfo info = Info(format, unit);
     Post([&events, unit, info] {
-        events.displayed.Emit(unit, info);
-        events.revenuePaid.Emit(unit, info);
+        events.displayed.Raise(unit, info);
+        events.revenuePaid.Raise(unit, info);
     });
     if (!presenter_) {
         Closed(format, unit);
@@ -102,7 +102,7 @@ void HouseAdNetwork::Present(AdFormat format, const std::string& unit) {
     HouseAdPresenter::Callbacks callbacks;
     callbacks.onClicked = [this, format, unit] { Clicked(format, unit); };
     callbacks.onRewarded = [this, &events, unit, info] {
-        Post([&events, unit, info] { events.rewardReceived.Emit(unit, info); });
+        Post([&events, unit, info] { events.rewardReceived.Raise(unit, info); });
     };
     callbacks.onClosed = [this, format, unit] { Closed(format, unit); };
     presenter_->PresentFullScreen(format, std::move(callbacks));
@@ -112,7 +112,7 @@ void HouseAdNetwork::Closed(AdFormat format, const std::string& unit) {
     showing_ = false;
     AdEvents& events = Events(format);
     const AdInfo info = Info(format, unit);
-    Post([&events, unit, info] { events.hidden.Emit(unit, info); });
+    Post([&events, unit, info] { events.hidden.Raise(unit, info); });
 }
 
 void HouseAdNetwork::Clicked(AdFormat format, const std::string& unit) {
@@ -120,7 +120,7 @@ void HouseAdNetwork::Clicked(AdFormat format, const std::string& unit) {
     const AdInfo info = Info(format, unit);
     engine::log::Info(std::string("House ads: ") + std::string(AdFormatName(format)) +
                       " ad clicked");
-    Post([&events, unit, info] { events.clicked.Emit(unit, info); });
+    Post([&events, unit, info] { events.clicked.Raise(unit, info); });
     // As a network does: the click takes the player to the advertised page.
     if (!settings_.clickUrl.empty()) OpenUrl(settings_.clickUrl);
 }
@@ -190,7 +190,7 @@ void HouseAdNetwork::UpdateBox(AdFormat format, BoxAd& box) {
     AdEvents& events = Events(format);
     const AdInfo info = Info(format, box.unit);
     const std::string unit = box.unit;
-    Post([&events, unit, info] { events.revenuePaid.Emit(unit, info); });
+    Post([&events, unit, info] { events.revenuePaid.Raise(unit, info); });
 }
 
 void HouseAdNetwork::Poll(double realSeconds) {
@@ -203,13 +203,13 @@ void HouseAdNetwork::Poll(double realSeconds) {
             if (slot.waitsForInit) slot.answerAt = now_ + settings_.loadDelaySeconds;
         for (BoxAd* box : {&banner_, &mrec_})
             if (box->slot.waitsForInit) box->slot.answerAt = now_ + settings_.loadDelaySeconds;
-        Post([this] { initialized.Emit(); });
+        Post([this] { initialized.Raise(); });
     }
     AnswerLoads();
     // Events posted while delivering wait for the next poll.
-    std::deque<std::function<void()>> due;
-    due.swap(queue_);
-    for (auto& event : due) event();
+    delivering_.swap(queue_);
+    for (auto& event : delivering_) event();
+    delivering_.clear();
 }
 
 void HouseAdNetwork::AnswerLoads() {
@@ -229,12 +229,12 @@ void HouseAdNetwork::AnswerLoad(AdFormat format, const std::string& unit, Slot& 
         slot.state = State::Empty;
         const AdError error =
             settings_.loadFail ? AdError{kLoadFailed, "Load failed"} : AdError{kNoFill, "No fill"};
-        Post([&events, unit, error] { events.loadFailed.Emit(unit, error); });
+        Post([&events, unit, error] { events.loadFailed.Raise(unit, error); });
         return;
     }
     slot.state = State::Ready;
     const AdInfo info = Info(format, unit);
-    Post([&events, unit, info] { events.loaded.Emit(unit, info); });
+    Post([&events, unit, info] { events.loaded.Raise(unit, info); });
 }
 
 bool HouseAdNetwork::Fills() {

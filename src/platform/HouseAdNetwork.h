@@ -7,6 +7,7 @@
 // (clicked), (reward received), hidden; or display failed.
 #include <cstdint>
 #include <deque>
+#include <vector>
 #include <functional>
 #include <map>
 #include <random>
@@ -118,7 +119,8 @@ class HouseAdNetwork final : public AdMediation {
     BoxAd mrec_;
     bool showing_ = false;
     AdFormat showingFormat_ = AdFormat::Interstitial;
-    std::deque<std::function<void()>> queue_;
+    std::vector<std::function<void()>> queue_;
+    std::vector<std::function<void()>> delivering_;  // kept, so a poll allocates nothing
 };
 
 }  // namespace platform

@@ -1,16 +1,16 @@
 #include "platform/JsonFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
+#include "engine/JsonParser.h"
 #include "engine/Log.h"
 #include "platform/Host.h"
 
@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kIndent = 2;
 constexpr mode_t kFileMode = 0644;
+constexpr std::size_t kReadChunk = 16384;
 
 std::string ErrnoText() {
     return std::strerror(errno);
@@ -37,6 +38,34 @@ bool WriteAll(int fd, const std::string& text) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+enum class ReadOutcome { Missing, NotAFile, Failed, Read };
+
+// The whole file into `text`; errno holds the reason of a failure.
+ReadOutcome ReadWhole(const std::filesystem::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadOutcome::NotAFile;
+    }
+    char buffer[kReadChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return ReadOutcome::Failed;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadOutcome::Read;
 }
 
 // Makes the rename itself durable; failure here loses nothing already written.
@@ -64,33 +93,55 @@ std::filesystem::path JsonFile::TempPath() const {
     return p;
 }
 
-nlohmann::json JsonFile::Read() const {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return nlohmann::json::object();
-    std::ifstream in(path_, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path_, ec) || !in) {
-        LogError("cannot read " + path_.string() + ": not a readable file; using defaults");
+nlohmann::json JsonFile::Read(const Check& check) {
+    std::string text;
+    switch (ReadWhole(path_, text)) {
+        case ReadOutcome::Missing:
+            return nlohmann::json::object();
+        case ReadOutcome::NotAFile:
+            KeepUnread("not a readable file");
+            return nlohmann::json::object();
+        case ReadOutcome::Failed:
+            KeepUnread(ErrnoText());
+            return nlohmann::json::object();
+        case ReadOutcome::Read:
+            break;
+    }
+    engine::JsonParser::Result parsed = engine::JsonParser::Parse(text);
+    if (!parsed.ok()) {
+        MoveAside(parsed.tooDeep ? "it nests deeper than " +
+                                       std::to_string(engine::JsonParser::kMaxDepth) + " levels"
+                                 : "it is not valid JSON (" + parsed.error + ")");
         return nlohmann::json::object();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        LogError("cannot read " + path_.string() + ": read error; using defaults");
+    if (!parsed.value.is_object()) {
+        MoveAside(std::string("its top level is ") + parsed.value.type_name() + ", not an object");
         return nlohmann::json::object();
     }
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        MoveAside("it is not valid JSON");
-        return nlohmann::json::object();
+    if (check) {
+        if (const std::string wrong = check(parsed.value); !wrong.empty()) {
+            MoveAside(wrong);
+            return nlohmann::json::object();
+        }
     }
-    if (!parsed.is_object()) {
-        MoveAside(std::string("its top level is ") + parsed.type_name() + ", not an object");
-        return nlohmann::json::object();
-    }
-    return parsed;
+    return std::move(parsed.value);
+}
+
+void JsonFile::KeepUnread(const std::string& reason) {
+    keptUnread_ = true;
+    LogError("cannot read " + path_.string() + ": " + reason +
+             "; it is kept as it is and not written this run; using defaults");
 }
 
 bool JsonFile::Write(const nlohmann::json& object) const {
+    if (keptUnread_) {
+        // Once is enough: some owners write on every change.
+        if (!refusalLogged_)
+            LogError("not writing " + path_.string() +
+                     ": it could not be read at start and is kept as it is");
+        refusalLogged_ = true;
+        return false;
+    }
     std::error_code ec;
     const std::filesystem::path folder = path_.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);

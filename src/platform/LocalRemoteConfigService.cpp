@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/JsonParser.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -40,7 +41,9 @@ LocalRemoteConfigService::LocalRemoteConfigService(Settings settings,
     : settings_(std::move(settings)), clock_(std::move(clock)) {}
 
 LocalRemoteConfigService::~LocalRemoteConfigService() {
-    workers_.clear();  // joins, before the queue they write to goes
+    // Quitting must not wait for a slow server: the fetches own what they touch, and
+    // letting go of them stops them without waiting.
+    workers_.clear();
     Retire();
 }
 
@@ -48,22 +51,28 @@ void LocalRemoteConfigService::FetchAsync(std::int64_t /*cacheExpirySeconds*/,
                                           std::function<void(FetchTaskState)> done) {
     info_.status = LastFetchStatus::Pending;
     info_.reason = FetchFailureReason::None;
+    const std::uint64_t fetch = nextFetch_++;
+    waiting_[fetch] = std::move(done);
     workers_.push_back(StartFetch(settings_.url, settings_.timeout,
-                                  [this, done = std::move(done)](FetchResponse response) mutable {
-                                      const std::scoped_lock lock(arrivedMutex_);
-                                      arrived_.push_back({std::move(response), std::move(done)});
+                                  [inbox = inbox_, fetch](FetchResponse response) {
+                                      const std::scoped_lock lock(inbox->mutex);
+                                      inbox->arrived.push_back({fetch, std::move(response)});
                                   }));
 }
 
 void LocalRemoteConfigService::DeliverPending() {
     std::vector<Outcome> due;
     {
-        const std::scoped_lock lock(arrivedMutex_);
-        due.swap(arrived_);
+        const std::scoped_lock lock(inbox_->mutex);
+        due.swap(inbox_->arrived);
     }
     for (const Outcome& outcome : due) {
         const FetchTaskState state = Complete(outcome.response);
-        if (outcome.done) outcome.done(state);
+        const auto waiting = waiting_.find(outcome.fetch);
+        if (waiting == waiting_.end()) continue;
+        const std::function<void(FetchTaskState)> done = std::move(waiting->second);
+        waiting_.erase(waiting);
+        if (done) done(state);
     }
 }
 
@@ -78,12 +87,16 @@ FetchTaskState LocalRemoteConfigService::Complete(const FetchResponse& response)
         }
         return FetchTaskState::Faulted;
     }
-    nlohmann::json values = nlohmann::json::parse(response.body, nullptr, false);
-    if (!values.is_object()) {
+    engine::JsonParser::Result values = engine::JsonParser::Parse(response.body);
+    if (!values.ok()) {
+        Fail(FetchFailureReason::Error, "the answer is not usable JSON (" + values.error + ")");
+        return FetchTaskState::Faulted;
+    }
+    if (!values.value.is_object()) {
         Fail(FetchFailureReason::Error, "the answer is not a JSON object of key to value");
         return FetchTaskState::Faulted;
     }
-    fetched_ = std::move(values);
+    fetched_ = std::move(values.value);
     info_ = {.status = LastFetchStatus::Success,
              .reason = FetchFailureReason::None,
              .throttledEndTime = info_.throttledEndTime,

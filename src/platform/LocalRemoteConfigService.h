@@ -1,14 +1,17 @@
 #pragma once
 // The remote configuration stand-in: fetches a JSON object of key -> value from an
 // address (see ConfigFetcher) away from the frame (see PendingFetch), so the frame never
-// waits for the network. Unreachable, timed out, non-200 or malformed answers are failures: the reason
-// is logged and nothing changes. A 429 answer is a throttle (Retry-After seconds, else
-// 60). Every fetch asks the server, whatever the cache expiry.
+// waits for the network. Unreachable, timed out, too long, non-200 or malformed answers (and answers
+// nested deeper than engine::JsonParser allows) are failures: the reason is logged and
+// nothing changes. A 429 answer is a throttle (Retry-After seconds, else 60). Every fetch
+// asks the server, whatever the cache expiry.
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,8 +30,8 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     };
     /// `clock`: the game's calendar, for the fetch and throttle times.
     LocalRemoteConfigService(Settings settings, std::function<engine::DateTime()> clock);
-    /// Waits for fetches still in flight (at most their timeout); their completions are
-    /// dropped.
+    /// Never waits: fetches still in flight are told to stop and left to end on their own;
+    /// their completions are dropped.
     ~LocalRemoteConfigService() override;
 
     void SetDefaults(ConfigDefaults defaults) override { defaults_ = std::move(defaults); }
@@ -40,13 +43,22 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     [[nodiscard]] double GetDouble(std::string_view key) const override;
     [[nodiscard]] std::string GetString(std::string_view key) const override;
     void DeliverPending() override;
+    /// Takes an answer as a finished fetch would (what DeliverPending does with a worker's
+    /// result); for tests and fuzzing of the answer.
+    [[nodiscard]] FetchTaskState Complete(const FetchResponse& response);
 
   private:
     struct Outcome {
+        std::uint64_t fetch;
         FetchResponse response;
-        std::function<void(FetchTaskState)> done;
     };
-    [[nodiscard]] FetchTaskState Complete(const FetchResponse& response);
+    // What the fetches hand to the main thread. Shared, because a native worker may outlive
+    // the service (it is never waited for); this is the one place in the game where a lock is
+    // right: the only state that two threads touch.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<Outcome> arrived;
+    };
     void Fail(FetchFailureReason reason, const std::string& why);
     // The active value of `key` when it exists; warns when it has another type than asked.
     [[nodiscard]] const nlohmann::json* Active(std::string_view key,
@@ -59,12 +71,11 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     nlohmann::json fetched_ = nlohmann::json::object();
     nlohmann::json active_ = nlohmann::json::object();
     FetchInfo info_;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::vector<std::unique_ptr<PendingFetch>> workers_;
-    // Fetches hand their answers to the main thread through this queue, polled each
-    // frame by DeliverPending(). This is the one place in the game where a lock is right:
-    // the only state that two threads touch.
-    std::mutex arrivedMutex_;
-    std::vector<Outcome> arrived_;
+    // The completion of each fetch in flight, by fetch number; main thread only.
+    std::map<std::uint64_t, std::function<void(FetchTaskState)>> waiting_;
+    std::uint64_t nextFetch_ = 1;
 };
 
 }  // namespace platform

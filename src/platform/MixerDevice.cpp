@@ -41,16 +41,13 @@ void MixerDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerDevice::MixerDevice(const CueLibrary& library) {
+MixerDevice::MixerDevice(const CueLibrary& library) : library_(&library) {
     open_ = Open();
-    if (!open_) return;
-    for (std::size_t i = 0; i < kSoundCount; ++i) {
-        sounds_[i] = Convert(library.sound(static_cast<Sound>(i)));
-    }
-    for (std::size_t i = 0; i < kMusicCount; ++i) {
-        music_[i] = Convert(library.music(static_cast<Music>(i)));
-    }
-    for (std::size_t i = 0; i < kClipCount; ++i) clips_[i] = Convert(library.clip(i));
+}
+
+Mix_Chunk* MixerDevice::Chunk(Cue& cue, const synth::Buffer& samples) const {
+    if (!cue.chunk && cue.pcm.empty()) cue = Convert(samples);
+    return cue.chunk.get();
 }
 
 MixerDevice::~MixerDevice() {
@@ -154,14 +151,16 @@ MixerDevice::Cue MixerDevice::Convert(const synth::Buffer& samples) const {
 
 void MixerDevice::PlaySound(Sound cue) {
     const auto index = static_cast<std::size_t>(cue);
-    if (!open_ || !sounds_[index].chunk) return;
+    if (!open_) return;
+    Mix_Chunk* chunk = Chunk(sounds_[index], library_->sound(cue));
+    if (!chunk) return;
     ForgetFinished(cue);
     auto& playing = soundChannels_[index];
     if (playing.size() >= kMaxCopiesPerCue) {
         Mix_FadeOutChannel(playing.front(), kCutFadeMs);
         playing.erase(playing.begin());
     }
-    const int channel = Mix_PlayChannel(kAnyFreeChannel, sounds_[index].chunk.get(), 0);
+    const int channel = Mix_PlayChannel(kAnyFreeChannel, chunk, 0);
     if (channel >= 0) soundChannels_[index].push_back(channel);
 }
 
@@ -196,9 +195,9 @@ void MixerDevice::ForgetFinished(Sound cue) {
 }
 
 void MixerDevice::PlayMusic(Music cue) {
-    const auto& chunk = music_[static_cast<std::size_t>(cue)].chunk;
-    if (!open_ || !chunk) return;
-    Mix_PlayChannel(kMusicChannel, chunk.get(), kLoopForever);
+    if (!open_) return;
+    if (Mix_Chunk* chunk = Chunk(music_[static_cast<std::size_t>(cue)], library_->music(cue)))
+        Mix_PlayChannel(kMusicChannel, chunk, kLoopForever);
 }
 
 void MixerDevice::StopMusic() {
@@ -206,8 +205,9 @@ void MixerDevice::StopMusic() {
 }
 
 void MixerDevice::PlayClip(std::size_t index) {
-    if (!open_ || index >= kClipCount || !clips_[index].chunk) return;
-    Mix_PlayChannel(kClipChannel, clips_[index].chunk.get(), 0);
+    if (!open_ || index >= kClipCount) return;
+    if (Mix_Chunk* chunk = Chunk(clips_[index], library_->clip(index)))
+        Mix_PlayChannel(kClipChannel, chunk, 0);
 }
 
 void MixerDevice::StopClip() {

@@ -1,7 +1,7 @@
 #pragma once
 // The audio device side of the audio manager: opens SDL_mixer, turns the synthesized cues
-// into mixer chunks in the device's format and plays them on channels. When the device
-// cannot open, every call is accepted and does nothing.
+// into mixer chunks in the device's format (each the first time it plays) and plays them
+// on channels. When the device cannot open, every call is accepted and does nothing.
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,6 +17,7 @@ namespace platform {
 class MixerDevice {
   public:
     /// Tries to open the default device; logs a warning and stays closed on failure.
+    /// `library` must outlive the device.
     explicit MixerDevice(const CueLibrary& library);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
@@ -57,8 +58,11 @@ class MixerDevice {
     /// The master stage on the mixed output (the audio thread calls it).
     static void PostMix(void* device, unsigned char* stream, int bytes);
     [[nodiscard]] Cue Convert(const synth::Buffer& samples) const;
+    /// The cue's chunk, converted now if it has not been yet (null when it cannot be).
+    [[nodiscard]] Mix_Chunk* Chunk(Cue& cue, const synth::Buffer& samples) const;
     void ForgetFinished(Sound cue);
 
+    const CueLibrary* library_;
     bool subsystemStarted_ = false;
     bool open_ = false;
     int deviceRate_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/Notifications.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 
@@ -8,6 +9,9 @@ namespace platform {
 
 namespace {
 using nlohmann::json;
+
+// Ids are int32s; this one is never handed out, so that the next id always fits.
+constexpr std::int32_t kIdCeiling = std::numeric_limits<std::int32_t>::max();
 
 bool AllStrings(const json& j, std::initializer_list<const char*> keys) {
     return std::all_of(keys.begin(), keys.end(), [&j](const char* k) {
@@ -100,12 +104,24 @@ void NotificationStore::Load() {
         for (const json& c : *channels)
             if (c.is_object() && AllStrings(c, {"id", "name", "description"}))
                 channels_.push_back({c["id"], c["name"], c["description"]});
-    std::int32_t highest = 0;
+    std::int64_t next = 1;
     for (const auto* list : {&scheduled_, &displayed_})
-        for (const LocalNotification& n : *list) highest = std::max(highest, n.id);
-    nextId_ = highest + 1;
-    if (const auto next = root.find("nextId"); next != root.end() && HoldsInt32(*next))
-        nextId_ = std::max(nextId_, next->get<std::int32_t>());
+        for (const LocalNotification& n : *list) next = std::max<std::int64_t>(next, n.id + 1LL);
+    if (const auto kept = root.find("nextId"); kept != root.end() && HoldsInt32(*kept))
+        next = std::max<std::int64_t>(next, kept->get<std::int32_t>());
+    nextId_ = static_cast<std::int32_t>(std::min<std::int64_t>(next, kIdCeiling));
+}
+
+void NotificationStore::Renumber() {
+    std::vector<LocalNotification*> all;
+    for (auto* list : {&displayed_, &scheduled_})
+        for (LocalNotification& n : *list) all.push_back(&n);
+    std::stable_sort(all.begin(), all.end(), [](const LocalNotification* a,
+                                                const LocalNotification* b) { return a->id < b->id; });
+    nextId_ = 1;
+    for (LocalNotification* n : all) n->id = nextId_++;
+    engine::log::Info("Notifications: ids ran out; the " + std::to_string(all.size()) +
+                      " kept reminders are numbered from 1 again");
 }
 
 json NotificationStore::ToJson() const {
@@ -148,6 +164,13 @@ void NotificationStore::SetChannels(std::vector<NotificationChannel> channels) {
 }
 
 std::int32_t NotificationStore::Schedule(LocalNotification notification) {
+    if (notification.deliveryTime > engine::DateTime::Latest()) {
+        engine::log::Warning("Notifications: '" + notification.title +
+                             "' would fire after the end of the calendar (" +
+                             engine::DateTime::Latest().ToIso() + "); not scheduled");
+        return 0;
+    }
+    if (nextId_ >= kIdCeiling) Renumber();
     notification.id = nextId_++;
     const std::int32_t id = notification.id;
     scheduled_.push_back(std::move(notification));

@@ -67,7 +67,9 @@ class NotificationStore {
     [[nodiscard]] engine::DateTime Now() const { return now_(); }
     void SetChannels(std::vector<NotificationChannel> channels);
     [[nodiscard]] const std::vector<NotificationChannel>& channels() const { return channels_; }
-    /// Keeps the notification with a new id (returned) and writes the file.
+    /// Keeps the notification with a new id (returned) and writes the file. Ids are
+    /// positive; when they run out every kept reminder is numbered again from 1. A
+    /// notification due after DateTime::Latest() cannot be kept: a warning, and 0.
     std::int32_t Schedule(LocalNotification notification);
     void CancelAllScheduled();
     void CancelAllDisplayed();
@@ -94,6 +96,7 @@ class NotificationStore {
 
   private:
     void Load();
+    void Renumber();
     void Persist() const;
 
     JsonFile file_;

@@ -1,5 +1,6 @@
 #include "platform/PendingFetch.h"
 
+#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -10,12 +11,21 @@ class ThreadFetch final : public PendingFetch {
   public:
     ThreadFetch(std::string url, std::chrono::milliseconds timeout,
                 std::function<void(FetchResponse)> arrived)
-        : worker_([url = std::move(url), timeout, arrived = std::move(arrived)] {
-              arrived(FetchUrl(url, timeout));
+        : worker_([url = std::move(url), timeout,
+                   arrived = std::move(arrived)](const std::stop_token& stop) {
+              FetchResponse response = FetchUrl(url, timeout, stop);
+              if (!stop.stop_requested()) arrived(std::move(response));
           }) {}
+    ~ThreadFetch() override {
+        // Quitting must not wait for a slow server: the worker owns what it touches.
+        worker_.request_stop();
+        worker_.detach();
+    }
+    ThreadFetch(const ThreadFetch&) = delete;
+    ThreadFetch& operator=(const ThreadFetch&) = delete;
 
   private:
-    std::jthread worker_;  // joined on destruction
+    std::jthread worker_;
 };
 }  // namespace
 

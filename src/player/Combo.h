@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/Component.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 #include "engine/Tween.h"
 
 namespace engine {

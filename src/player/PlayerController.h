@@ -1,7 +1,7 @@
 #pragma once
 // The player object's animation switch and its health pips.
 #include "engine/Component.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class Animator;

@@ -11,6 +11,7 @@
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
 #include "core/RunMode.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -31,6 +32,7 @@
 namespace player {
 
 void PlayerManager::Awake() {
+    engine::ExpectSetting(playerStats, "a player needs the shared player record");
     FetchRunReferences();
     // Unlike the scene's single instances, every player object keeps its component; the
     // newest one is the instance (and the one last switched on, see OnEnable).
@@ -51,8 +53,8 @@ void PlayerManager::Start() {
     // A giant starts mid-phase: its first physics step comes before the phase machine's
     // next frame, and must not eat (and fill the EXP bar) like a normal player.
     isPlaying = gameManager == nullptr || gameManager->stackExpCount == 0;
-    LevelUpFX_2 = engine::Resources::Load("Fx_levelup");
-    expTrailFX = engine::Resources::Load("Fx_lightball");
+    LevelUpFX_2 = world().resources().Load("Fx_levelup");
+    expTrailFX = world().resources().Load("Fx_lightball");
     PlaySound(platform::Sound::Dino_Appear);
 }
 

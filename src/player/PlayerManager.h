@@ -12,10 +12,10 @@
 
 #include "core/Records.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/Math.h"
-#include "engine/Notification.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "platform/AudioCues.h"
 #include "platform/Haptics.h"
 
@@ -51,7 +51,7 @@ class PlayerManager final : public engine::Component {
     /// Raised on every EXP gain from a meal.
     static inline engine::Notification OnCombo;
 
-    core::PlayerStatsSO* playerStats = nullptr;    // scene setting
+    core::PlayerStatsSO* playerStats = nullptr;    // scene setting, required
     engine::BoxCollider2D* boxCollider = nullptr;  // found at start
     bool isPlaying = false;                        // normal contact handling; false while a giant
     bool isLevelUp = false;  // the level-up lock: contacts are ignored while set
@@ -76,7 +76,8 @@ class PlayerManager final : public engine::Component {
     void Iframe();
     /// The giant start: ten levels bigger (capped by mode) while stacked EXP runs.
     void StackExpActive();
-    /// The restore after the payout: back to the level the payout reached.
+    /// The restore after the payout: back to the level the payout reached. The restored
+    /// dinosaur is untouchable for a moment, as after a revive.
     void StackExpExpired();
 
   private:
@@ -109,6 +110,7 @@ class PlayerManager final : public engine::Component {
     void FlipPlayer();
     // Giant phase.
     void StackExpMachine();
+    void ProtectRestored();
     void StackExpBuff(engine::Collider2D& other);
     engine::Routine StackExpCalculator();
     /// One pass of the payout; true when the payout stops.

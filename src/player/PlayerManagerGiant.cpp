@@ -141,6 +141,14 @@ void PlayerManager::StackExpExpired() {
         PlaySound(platform::Sound::levelup);
     }
     gameManager->stackExpCount = kNormal;
+    ProtectRestored();
+}
+
+void PlayerManager::ProtectRestored() {
+    // The giant leaves the small dinosaur among what it was eating: every one of those is
+    // now far bigger. It gets the moment of safety a revive gives, to get clear.
+    PlayerManager* restored = Instance;
+    if (restored && restored != this) restored->DelayReviveButton();
 }
 
 }  // namespace player

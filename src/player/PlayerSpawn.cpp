@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -24,10 +25,13 @@ void PlayerSpawn::Awake() {
         return;
     }
     Instance = this;
+    engine::ExpectSetting(playerStats, "the player spawner needs the shared player record");
+    engine::Expect(spawnList.size() == static_cast<std::size_t>(core::kLevelCount),
+                   "the player spawner needs a template for every level");
 }
 
 void PlayerSpawn::OnEnable() {
-    startGameFX = engine::Resources::Load(kAppearFx);
+    startGameFX = world().resources().Load(kAppearFx);
 }
 
 void PlayerSpawn::OnDestroy() {
@@ -35,7 +39,7 @@ void PlayerSpawn::OnDestroy() {
 }
 
 void PlayerSpawn::SpawnPlayer() {
-    if (!SpawnLevel(playerStats->playerLevel)) return;
+    if (!playerStats || !SpawnLevel(playerStats->playerLevel)) return;
     if (startGameFX) world().Instantiate(*startGameFX, transform().position());
 }
 
@@ -48,7 +52,7 @@ void PlayerSpawn::HomeButton() {
 }
 
 void PlayerSpawn::StackSpawn() {
-    static_cast<void>(SpawnLevel(playerStats->playerLevel + kStackLevels));
+    if (playerStats) static_cast<void>(SpawnLevel(playerStats->playerLevel + kStackLevels));
 }
 
 bool PlayerSpawn::SpawnLevel(std::int32_t level) {

@@ -19,8 +19,9 @@ class PlayerSpawn final : public engine::Component {
     /// The giant of the stacked-EXP phase is this many levels above the player.
     static constexpr std::int32_t kStackLevels = 10;
 
-    core::PlayerStatsSO* playerStats = nullptr;  // scene setting
-    /// Scene setting: entry i is the dinosaur of level i (19 entries).
+    // Scene settings, both required.
+    core::PlayerStatsSO* playerStats = nullptr;
+    /// Entry i is the dinosaur of level i (19 entries; an entry may be null).
     std::vector<const engine::Prefab*> spawnList;
 
     void Awake() override;

@@ -65,13 +65,13 @@ void AdsManager::Awake() {
         engine::log::Error("Ads: no ad mediation service; no ads will show");
         return;
     }
-    mediation_->initialized.Connect([this] { OnSdkInitialized(); });
+    mediation_->initialized.Subscribe([this] { OnSdkInitialized(); });
     mediation_->SetUserId(hooks.attributionDeviceId ? hooks.attributionDeviceId() : "");
     mediation_->SetSdkKey(SdkKey);
     mediation_->Initialize();
     RegisterOperations();
     if (engine::AppLifecycle* app = engine::AppLifecycle::Current())
-        pauseToken_ = app->pause.Connect([this](bool paused) { OnApplicationPause(paused); });
+        pauseToken_ = app->pause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
     // A reward must not reach the components of a scene that is gone.
     sceneLoaded_ = engine::Subscription(world().scenes().sceneLoaded, [this] {
         if (_callBackReward)
@@ -106,7 +106,7 @@ void AdsManager::Update() {
 
 void AdsManager::OnDestroy() {
     if (engine::AppLifecycle* app = engine::AppLifecycle::Current(); app && pauseToken_)
-        app->pause.Disconnect(pauseToken_);
+        app->pause.Unsubscribe(pauseToken_);
     pauseToken_ = 0;
     if (Instance == this) Instance = nullptr;
     Retire();
@@ -121,7 +121,7 @@ void AdsManager::OnSdkInitialized() {
         sdkHandlersSubscribed_ = true;
         SubscribeRevenue();
         mediation_->Events(AdFormat::AppOpen)
-            .hidden.Connect([this](const std::string&, const AdInfo&) {
+            .hidden.Subscribe([this](const std::string&, const AdInfo&) {
                 LoadAppOpen();
                 _timeCloseAds = hooks.utcNow();
             });
@@ -135,7 +135,7 @@ void AdsManager::OnSdkInitialized() {
 void AdsManager::SubscribeRevenue() {
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec,
                        AdFormat::AppOpen})
-        mediation_->Events(f).revenuePaid.Connect(
+        mediation_->Events(f).revenuePaid.Subscribe(
             [this](const std::string&, const AdInfo& info) { OnRevenuePaid(info); });
 }
 
@@ -197,23 +197,24 @@ void AdsManager::SubscribeInterstitial() {
     if (interstitialSubscribed_) return;  // a second initialization must not double them
     interstitialSubscribed_ = true;
     platform::AdEvents& e = mediation_->Events(AdFormat::Interstitial);
-    e.loaded.Connect([this](const std::string&, const AdInfo&) { _interstitialRetryAttempt = 0; });
-    e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
+    e.loaded.Subscribe(
+        [this](const std::string&, const AdInfo&) { _interstitialRetryAttempt = 0; });
+    e.loadFailed.Subscribe([this](const std::string&, const platform::AdError&) {
         ++_interstitialRetryAttempt;
         LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); },
             RetryDelay(_interstitialRetryAttempt));
     });
-    e.displayed.Connect([this](const std::string&, const AdInfo&) {
+    e.displayed.Subscribe([this](const std::string&, const AdInfo&) {
         if (hooks.attributionEvent) hooks.attributionEvent("af_inters_displayed");
     });
-    e.displayFailed.Connect([this](const std::string&, const platform::AdError&, const AdInfo&) {
+    e.displayFailed.Subscribe([this](const std::string&, const platform::AdError&, const AdInfo&) {
         if (_callBackInters) std::exchange(_callBackInters, nullptr)();
         _isCanShowAOAWhenBackToGame = true;
         LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); }, kReloadDelaySeconds);
     });
-    e.hidden.Connect([this](const std::string&, const AdInfo&) {
+    e.hidden.Subscribe([this](const std::string&, const AdInfo&) {
         if (_callBackInters) {
             std::exchange(_callBackInters, nullptr)();
             _timeCloseIntersAds = static_cast<float>(world().time());
@@ -222,7 +223,7 @@ void AdsManager::SubscribeInterstitial() {
         LoadAfter(
             "LoadInterstitial", [this] { LoadInterstitial(); }, kReloadDelaySeconds);
     });
-    e.clicked.Connect([](const std::string&, const AdInfo&) {});
+    e.clicked.Subscribe([](const std::string&, const AdInfo&) {});
 }
 
 // --- rewarded ads ---
@@ -261,27 +262,27 @@ void AdsManager::SubscribeRewarded() {
     if (rewardedSubscribed_) return;
     rewardedSubscribed_ = true;
     platform::AdEvents& e = mediation_->Events(AdFormat::Rewarded);
-    e.loaded.Connect([this](const std::string&, const AdInfo&) {
+    e.loaded.Subscribe([this](const std::string&, const AdInfo&) {
         engine::log::Info("Rewarded ad loaded");
         _rewardedRetryAttempt = 0;
     });
-    e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
+    e.loadFailed.Subscribe([this](const std::string&, const platform::AdError&) {
         ++_rewardedRetryAttempt;
         LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, RetryDelay(_rewardedRetryAttempt));
     });
-    e.displayed.Connect([this](const std::string&, const AdInfo&) {
+    e.displayed.Subscribe([this](const std::string&, const AdInfo&) {
         if (hooks.attributionEvent) hooks.attributionEvent("af_rewarded_ad_displayed");
         if (hooks.logAdsEvent) hooks.logAdsEvent("rewarded_ad_displayed", _rewardPosition, "");
     });
-    e.displayFailed.Connect([this](const std::string&, const platform::AdError&, const AdInfo&) {
+    e.displayFailed.Subscribe([this](const std::string&, const platform::AdError&, const AdInfo&) {
         LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, kReloadDelaySeconds);
         _isCanShowAOAWhenBackToGame = true;
     });
-    e.clicked.Connect(
+    e.clicked.Subscribe(
         [](const std::string&, const AdInfo&) { engine::log::Info("Rewarded ad clicked"); });
-    e.rewardReceived.Connect([this](const std::string&, const AdInfo&) {
+    e.rewardReceived.Subscribe([this](const std::string&, const AdInfo&) {
         // Kept until the next request: the continuation may run again only through it.
         if (_callBackReward) {
             const std::function<void()> reward = _callBackReward;
@@ -289,7 +290,7 @@ void AdsManager::SubscribeRewarded() {
         }
         _isCanShowAOAWhenBackToGame = true;
     });
-    e.hidden.Connect([this](const std::string&, const AdInfo&) {
+    e.hidden.Subscribe([this](const std::string&, const AdInfo&) {
         _timeCloseIntersAds = static_cast<float>(world().time());
         LoadAfter(
             "LoadRewarded", [this] { LoadRewarded(); }, kReloadDelaySeconds);

@@ -12,7 +12,6 @@
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Notification.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "platform/AdMediation.h"

@@ -77,11 +77,11 @@ void AdsManager::PrepareBanner() {
     if (!bannerHandlersSubscribed_) {
         bannerHandlersSubscribed_ = true;
         platform::AdEvents& e = mediation_->Events(AdFormat::Banner);
-        e.loaded.Connect([this](const std::string& unit, const AdInfo&) {
+        e.loaded.Subscribe([this](const std::string& unit, const AdInfo&) {
             _bannerRetryAttempt = 0;
             engine::log::Info("Banner Loaded:" + MaskedAdUnitId(unit));
         });
-        e.loadFailed.Connect([this](const std::string&, const platform::AdError&) {
+        e.loadFailed.Subscribe([this](const std::string&, const platform::AdError&) {
             ++_bannerRetryAttempt;
             LoadAfter(
                 "CreateBanner", [this] { CreateBanner(); }, RetryDelay(_bannerRetryAttempt));
@@ -104,12 +104,12 @@ void AdsManager::PrepareMRec() {
     mrecSubscribed_ = true;
     // Nothing to do on these; its revenue is reported with every other kind's.
     platform::AdEvents& e = mediation_->Events(AdFormat::MRec);
-    e.loaded.Connect([](const std::string&, const AdInfo&) {});
-    e.loadFailed.Connect([](const std::string&, const platform::AdError&) {});
-    e.clicked.Connect([](const std::string&, const AdInfo&) {});
-    e.revenuePaid.Connect([](const std::string&, const AdInfo&) {});
-    e.expanded.Connect([](const std::string&, const AdInfo&) {});
-    e.collapsed.Connect([](const std::string&, const AdInfo&) {});
+    e.loaded.Subscribe([](const std::string&, const AdInfo&) {});
+    e.loadFailed.Subscribe([](const std::string&, const platform::AdError&) {});
+    e.clicked.Subscribe([](const std::string&, const AdInfo&) {});
+    e.revenuePaid.Subscribe([](const std::string&, const AdInfo&) {});
+    e.expanded.Subscribe([](const std::string&, const AdInfo&) {});
+    e.collapsed.Subscribe([](const std::string&, const AdInfo&) {});
 }
 
 void AdsManager::ShowBanner() {
@@ -177,7 +177,7 @@ engine::Routine AdsManager::LoopIntersAds() {
         const std::int32_t period = rc ? rc->inter_ad_loop_time : kDefaultLoopTime;
         co_await engine::WaitSeconds{static_cast<float>(period) - kLoopWarningSeconds};
         if (mediation_ && mediation_->IsAdReady(AdFormat::Interstitial, InterstitialAdUnitId))
-            OnPrepareShowLoopIntersAds.Emit(true);
+            OnPrepareShowLoopIntersAds.Raise(true);
         else
             LoadInterstitial();
         co_await engine::WaitSeconds{kLoopWarningSeconds};
@@ -187,7 +187,7 @@ engine::Routine AdsManager::LoopIntersAds() {
         loopAgain_ = false;
         ShowInterstitial(
             [this] {
-                OnPrepareShowLoopIntersAds.Emit(false);
+                OnPrepareShowLoopIntersAds.Raise(false);
                 if (loopInRequest_)
                     loopAgain_ = true;
                 else

@@ -15,7 +15,7 @@ void AdsWarning::Awake() {
 }
 
 void AdsWarning::OnEnable() {
-    token_ = AdsManager::OnPrepareShowLoopIntersAds.Connect([this](bool show) {
+    token_ = AdsManager::OnPrepareShowLoopIntersAds.Subscribe([this](bool show) {
         if (show)
             Show();
         else
@@ -24,7 +24,7 @@ void AdsWarning::OnEnable() {
 }
 
 void AdsWarning::OnDisable() {
-    if (token_) AdsManager::OnPrepareShowLoopIntersAds.Disconnect(token_);
+    if (token_) AdsManager::OnPrepareShowLoopIntersAds.Unsubscribe(token_);
     token_ = 0;
 }
 

@@ -8,9 +8,9 @@
 
 #include "core/ServiceRequests.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/DateTime.h"
-#include "engine/Notification.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "platform/AnalyticsService.h"
 
 namespace services {

@@ -7,8 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Notification.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "platform/AnalyticsService.h"
 
 namespace services {

@@ -11,7 +11,7 @@
 namespace services {
 
 engine::GameObject* Bootstrapper3rd::Execute(engine::World& world) {
-    const engine::Prefab* prefab = engine::Resources::Load(kResourceName);
+    const engine::Prefab* prefab = world.resources().Load(kResourceName);
     if (!prefab) {
         engine::log::Error(std::string("Services: the resource '") + kResourceName +
                            "' is missing; the game runs without its services");

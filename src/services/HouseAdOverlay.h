@@ -69,6 +69,8 @@ class HouseAdOverlay final : public engine::Component, public platform::HouseAdP
     void ClickBox(platform::AdFormat format) const;
 
     [[nodiscard]] bool fullScreenOpen() const { return open_; }
+    /// The kind of the full-screen ad on screen (the last one shown when none is open).
+    [[nodiscard]] platform::AdFormat format() const { return format_; }
     [[nodiscard]] bool rewardGranted() const { return granted_; }
     [[nodiscard]] bool closeButtonShown() const;
 

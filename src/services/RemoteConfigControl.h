@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Notification.h"
+#include "engine/Signal.h"
 #include "platform/RemoteConfigService.h"
 
 namespace services {

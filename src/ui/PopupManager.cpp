@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/ServiceRequests.h"
 #include "core/UpdateExp.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Operations.h"
@@ -37,6 +38,7 @@ void PopupManager::Awake() {
         return;
     }
     Instance = this;
+    ExpectSettings();
     const platform::SaveStore* store = platform::SaveStore::Instance();
     spinNoThankCount = store != nullptr ? store->GetInt(kSpinNoThankCountKey, zero) : zero;
     isFalse = false;
@@ -46,6 +48,14 @@ void PopupManager::Awake() {
     // A run that skips the wheel's spin still measures its length from the scene's start.
     timeStartGame_ = static_cast<float>(world().time());
     RegisterOperations();
+}
+
+void PopupManager::ExpectSettings() const {
+    engine::ExpectSetting(gameManager.get(), "the popup controller needs the run controller");
+    engine::ExpectSetting(playerStats, "the popup controller needs the shared player record");
+    engine::ExpectSetting(playerSpawn.get(), "the popup controller needs the player spawner");
+    for (const engine::GameObject* panel : popupList)
+        engine::ExpectSetting(panel, "the popup controller needs every popup's panel");
 }
 
 void PopupManager::RegisterOperations() {
@@ -79,7 +89,7 @@ void PopupManager::AttachClickHandlers() {
 }
 
 void PopupManager::OnEnable() {
-    startGameFX = engine::Resources::Load("Fx_appear");
+    startGameFX = world().resources().Load("Fx_appear");
     defaultPos = {static_cast<float>(zero), static_cast<float>(zero)};
     // The wheel may be declined only after a short delay.
     if (NoThanksButtonGO != nullptr) NoThanksButtonGO->SetActive(false);
@@ -90,11 +100,7 @@ void PopupManager::OnEnable() {
 void PopupManager::Start() {
     updateEXP = core::UpdateExp::Instance;
     for (std::size_t i = 0; i < kPopupCount; ++i) {
-        if (popupList[i] == nullptr) {
-            engine::log::Error("Popups: popup " + std::to_string(i) + " has no panel");
-            continue;
-        }
-        popupList[i]->SetActive(false);
+        if (popupList[i] != nullptr) popupList[i]->SetActive(false);
     }
     time = kInfinity;
 }

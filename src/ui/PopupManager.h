@@ -48,22 +48,23 @@ class SettingController;
 
 class PopupManager final : public core::PopupState {
   public:
-    // Scene settings, set before the object is activated.
-    engine::Ref<world::EnemySpawner> enemySpawner;
+    // Scene settings, set before the object is activated. Required:
     engine::Ref<core::GameManager> gameManager;
-    engine::Ref<player::PlayerSpawn> playerSpawn;
+    core::PlayerStatsSO* playerStats = nullptr;
+    engine::Ref<player::PlayerSpawn> playerSpawn;  // puts the player in when play begins
+    /// The panels, by ui::Popup index; every entry must be set.
+    std::array<engine::GameObject*, kPopupCount> popupList{};
+    // Optional: each part of the run is skipped when its setting is unset.
+    engine::Ref<world::EnemySpawner> enemySpawner;
     engine::Ref<world::ItemController> itemController;
     player::IconPlayerChange* iconChange = nullptr;
     engine::Ref<core::StageController> stageController;
     /// Set by the scene, then replaced by UpdateExp::Instance when the controller starts.
     engine::Ref<core::UpdateExp> updateEXP;
-    core::PlayerStatsSO* playerStats = nullptr;
     core::RatingPrompt* panelRating = nullptr;  // the end-of-run rating prompt
     SettingController* settingController = nullptr;  // the settings panel; not used here
     /// PlayerManager::Instance when the controller is created (may be null).
     engine::Ref<player::PlayerManager> playerManager;
-    /// The panels, by ui::Popup index; every entry must be set.
-    std::array<engine::GameObject*, kPopupCount> popupList{};
     engine::Button* SpinButton = nullptr;
     engine::Button* CloseButton = nullptr;
     engine::Button* NextButton = nullptr;
@@ -112,6 +113,7 @@ class PopupManager final : public core::PopupState {
     void HardModeAdsButton();
 
   private:
+    void ExpectSettings() const;
     // Bringing a popup up and down; every handler goes through these.
     void PopupShowTrue();
     void PopupShowFalse();

@@ -34,8 +34,8 @@ void PopupManager::RegisterOfferOperations() {
         {"PopupManager.CloseDoublePopup", &PopupManager::CloseDoublePopup},
         {"PopupManager.CloseStackPopup", &PopupManager::CloseStackPopup},
     };
-    for (const auto& offer : offers)
-        ops.Register(offer.first, this, [this, handler = offer.second] { (this->*handler)(); });
+    for (const auto& [name, handler] : offers)
+        ops.Register(name, this, [this, h = handler] { (this->*h)(); });
 }
 
 // --- Opening ------------------------------------------------------------------------

@@ -30,13 +30,10 @@ constexpr const char* kRevivePlacement = "Revive_Button";
 constexpr const char* kReplayPlacement = "Replay_Button";
 constexpr const char* kEndGamePlacement = "End_Game";
 
-/// True while `pm` is still a component of a live object of `world` (a recorded pointer
-/// may outlive its player).
-[[nodiscard]] bool IsLive(const engine::World& world, const player::PlayerManager* pm) {
-    if (pm == nullptr) return false;
-    for (const auto& o : world.objects())
-        if (!o->destroyed() && o->GetComponent<player::PlayerManager>() == pm) return true;
-    return false;
+/// True while the recorded player is there and not on its way out (it may outlive its
+/// object: the handle then reads as null).
+[[nodiscard]] bool IsLive(const player::PlayerManager* pm) {
+    return pm != nullptr && !pm->gameObject().destroyed();
 }
 }  // namespace
 
@@ -112,7 +109,7 @@ void PopupManager::ReviveButton() {
         for (int i = 0; i < 2; ++i) world().Instantiate(*startGameFX, defaultPos);
     OnAfterRevive.Raise();
     // The player recorded at creation may be gone: then there is nothing to switch on.
-    if (IsLive(world(), playerManager) && playerManager->boxCollider != nullptr &&
+    if (IsLive(playerManager) && playerManager->boxCollider != nullptr &&
         !playerManager->boxCollider->enabled())
         playerManager->boxCollider->SetEnabled(true);
 }

@@ -23,12 +23,12 @@ namespace {
 }  // namespace
 
 void Rank::Awake() {
-    token_ = core::EventManager::OnCollideRankItem.Connect(
+    token_ = core::EventManager::OnCollideRankItem.Subscribe(
         [this](std::int32_t rank) { OnCollideRankItem(rank); });
 }
 
 void Rank::OnDestroy() {
-    core::EventManager::OnCollideRankItem.Disconnect(token_);
+    core::EventManager::OnCollideRankItem.Unsubscribe(token_);
     scroll_.Kill();
 }
 

@@ -29,7 +29,7 @@ void RankItemPlayer::SetFlat(const std::string& picture) {
 void RankItemPlayer::OnTriggerEnter(engine::GameObject& other) {
     if (!other.CompareTag("Rank")) return;
     if (const auto* row = other.GetComponent<RankItemOther>())
-        core::EventManager::OnCollideRankItem.Emit(row->rank);
+        core::EventManager::OnCollideRankItem.Raise(row->rank);
 }
 
 }  // namespace ui

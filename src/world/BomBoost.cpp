@@ -11,7 +11,7 @@
 namespace world {
 
 void BomBoost::Awake() {
-    boomFX = engine::Resources::Load("Fx_Bomb");
+    boomFX = world().resources().Load("Fx_Bomb");
 }
 
 void BomBoost::OnTriggerEnter2D(engine::Collider2D& other) {

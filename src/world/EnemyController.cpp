@@ -28,8 +28,8 @@ void EnemyController::OnEnable() {
 }
 
 void EnemyController::Start() {
-    deathFX = engine::Resources::Load("FX_die");
-    boomFX = engine::Resources::Load("Fx_Bomb");
+    deathFX = world().resources().Load("FX_die");
+    boomFX = world().resources().Load("Fx_Bomb");
 }
 
 void EnemyController::Update() {

@@ -6,6 +6,7 @@
 #include "core/PopupState.h"
 #include "core/Records.h"
 #include "core/RunMode.h"
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -58,6 +59,10 @@ void EnemySpawner::Awake() {
         return;
     }
     Instance = this;
+    engine::ExpectSetting(popupManager.get(), "the spawn director needs the popup controller");
+    engine::ExpectSetting(playerStats, "the spawn director needs the shared player record");
+    engine::ExpectSetting(gameManager.get(), "the spawn director needs the run controller");
+    engine::Expect(!enemyPrefabs.empty(), "the spawn director needs the enemy templates");
 }
 
 void EnemySpawner::OnEnable() {

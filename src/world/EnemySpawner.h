@@ -37,11 +37,13 @@ class EnemySpawner final : public engine::Component {
     static constexpr int kBurstSteps = 22;  // one a frame
 
     // --- settings, set by the scene before activation ---
-    engine::GameObject* PopupWarning = nullptr;        // shown while an event warns
+    // Required: the run's flags and level, and the enemy templates.
     engine::Ref<core::PopupState> popupManager;          // isReplay
     const core::PlayerStatsSO* playerStats = nullptr;  // playerLevel
     engine::Ref<core::GameManager> gameManager;          // isGameOver, isFinishGame, Mode
     std::vector<const engine::Prefab*> enemyPrefabs;   // index = level
+    // Optional: no sign shows when unset; without points nothing spawns (said once).
+    engine::GameObject* PopupWarning = nullptr;        // shown while an event warns
     std::vector<engine::GameObject*> listSpawnPoint;   // only their world positions count
     // Each band's pause after its spawn step, game seconds.
     float DownTo_5_7_Repeat = 0.f;

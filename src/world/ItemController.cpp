@@ -1,5 +1,6 @@
 #include "world/ItemController.h"
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -28,6 +29,8 @@ void ItemController::OnDestroy() {
 }
 
 void ItemController::Spawn() {
+    engine::Expect(!itemPrefabs.empty(), "the item spawner needs at least one item kind");
+    engine::Expect(!listSpawnPoint.empty(), "the item spawner needs a spawn point");
     engine::Random& random = world().random();
     spawnTimeStart = static_cast<float>(random.Range(kStartMin, kStartMaxExclusive));
     spawnTimeRepeat = static_cast<float>(random.Range(kRepeatMin, kRepeatMaxExclusive));
@@ -51,10 +54,7 @@ void ItemController::RandomPos() {
 
 void ItemController::SpawnObj() {
     const int count = static_cast<int>(itemPrefabs.size());
-    if (count == 0) {
-        engine::log::Error("ItemController: no item kinds to spawn");
-        return;
-    }
+    if (count == 0) return;
     const auto i = static_cast<std::size_t>(world().random().Range(0, count));
     world().pool().Spawn(*itemPrefabs[i], randomPos, quaternion);
 }

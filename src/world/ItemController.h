@@ -18,7 +18,7 @@ class ItemController final : public engine::Component {
   public:
     static inline engine::Ref<ItemController> Instance;
 
-    // Scene settings.
+    // Scene settings, both required once play begins.
     /// The kinds that can appear, each entry picked with equal chance (a kind listed
     /// twice comes twice as often). Must not be empty once Spawn runs.
     std::vector<const engine::Prefab*> itemPrefabs;

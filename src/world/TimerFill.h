@@ -1,5 +1,5 @@
 #pragma once
-// The step both boost timer bars take each frame.
+// The step a boost timer bar takes each frame.
 #include <algorithm>
 
 namespace world::timer_fill {

@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLauncher.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,32 +28,11 @@ constexpr int kFramesPerSecond = 60;
 
 class AdsEndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // One folder per process: other runs of the suite may share the temporary folder.
-        dir_ = fs::temp_directory_path() / ("chomp-ads-e2e-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    /// `options`: more command-line options, e.g. "--scene 2".
+    /// `options`: more command-line options, e.g. "--scene 2". The sessions of one test
+    /// share its save folder.
     std::vector<json> Session(const std::vector<json>& commands,
                               const std::string& options = "") const {
-        std::ofstream(dir_ / "in.txt") << [&] {
-            std::string input;
-            for (const auto& c : commands) input += c.dump() + "\n";
-            return input;
-        }();
-        const std::string cmd =
-            std::string(CHOMP_BINARY) + " --headless --control --seed 2 --data-dir " +
-            (dir_ / "data").string() + " " + options + " < " + (dir_ / "in.txt").string() + " > " +
-            (dir_ / "out.txt").string() + " 2> " + (dir_ / "err.txt").string();
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
-        std::vector<json> replies;
-        std::ifstream out(dir_ / "out.txt");
-        for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
-        return replies;
+        return app::test::RunSession(folder_, "--seed 2 " + options, commands);
     }
     static std::vector<json> States(const std::vector<json>& replies) {
         std::vector<json> states;
@@ -86,7 +65,8 @@ class AdsEndToEnd : public ::testing::Test {
         return f.is_null() ? "" : f.get<std::string>();
     }
 
-    fs::path dir_;
+    app::test::GameFolder folder_;
+    const fs::path dir_ = folder_.path();  // the log of the last session is in err.txt
 };
 
 TEST_F(AdsEndToEnd, ALongPauseBringsAnAppOpenCardThatQaCanClose) {

@@ -33,6 +33,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.scene, 0);
 }
 
+TEST(CommandLine, SeedsAndDatesAtTheEdgesOfTheirRanges) {
+    const auto result = Parse({"--seed", "18446744073709551615", "--now", "9998-12-31T23:59:59"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+    EXPECT_EQ(std::get<app::Options>(result).seed, 18446744073709551615ULL);
+    const auto zero = Parse({"--seed", "0"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(zero));
+    EXPECT_TRUE(std::get<app::Options>(zero).seedGiven);
+}
+
 TEST(CommandLine, DefaultsWithoutOptions) {
     const auto result = Parse({});
     ASSERT_TRUE(std::holds_alternative<app::Options>(result));
@@ -70,8 +79,42 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--window", "540"}, "--window"},
                       BadCase{{"--window", "0x960"}, "--window"},
                       BadCase{{"--now", "2026-12-23"}, "--now"}, BadCase{{"--seed", "x"}, "seed"},
+                      BadCase{{"--seed", "-1"}, "--seed: expected a whole number"},
+                      BadCase{{"--seed", "12345678901234567890123"}, "--seed"},
+                      BadCase{{"--seed", "18446744073709551616"}, "--seed"},
+                      BadCase{{"--seed", "+7"}, "--seed"},
+                      BadCase{{"--now", "9999-12-31T20:00:00"}, "no later than the year 9998"},
+                      BadCase{{"--remote-config", "http://127.0.0.1:99999999999/x"},
+                              "--remote-config: the port 99999999999"},
+                      BadCase{{"--remote-config", "gopher://x"}, "--remote-config"},
                       BadCase{{"--scene", "3"}, "scene"},
-                      BadCase{{"stray"}, "stray"}));
+                      BadCase{{"stray"}, "stray"},
+                      BadCase{{"--autoplay", "sometimes"}, "--autoplay"},
+                      BadCase{{"--simulate", "5", "--report", "r"}, "--strategy"},
+                      BadCase{{"--simulate", "5", "--strategy", "never"}, "--report"},
+                      BadCase{{"--simulate", "5", "--strategy", "never,often", "--report", "r"},
+                              "often"},
+                      BadCase{{"--simulate", "0", "--strategy", "never", "--report", "r"},
+                              "simulate"},
+                      BadCase{{"--strategy", "never"}, "--simulate"},
+                      BadCase{{"--game-data", "a.json", "--game-data", "b.json"}, "--simulate"},
+                      BadCase{{"--simulate", "2", "--strategy", "never", "--report", "r",
+                               "--control"},
+                              "--control"}));
+
+TEST(CommandLine, ReadsASimulationOfTwoDataFilesAndStrategies) {
+    const auto result =
+        Parse({"--simulate", "200", "--strategy", "never,always-hard", "--strategy", "random",
+               "--game-data", "a.json", "--game-data", "b.json", "--report", "out", "--jobs", "3"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result));
+    const auto& o = std::get<app::Options>(result);
+    EXPECT_EQ(o.simulate, 200);
+    EXPECT_EQ(o.strategies, (std::vector<std::string>{"never", "always-hard", "random"}));
+    EXPECT_EQ(o.gameData, "a.json");
+    EXPECT_EQ(o.compareGameData, "b.json");
+    EXPECT_EQ(o.report, "out");
+    EXPECT_EQ(o.jobs, 3);
+}
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {
     for (const char* flag : {"--help", "--version"}) {

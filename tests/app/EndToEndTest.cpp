@@ -2,53 +2,29 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/GameLauncher.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = app::test::GameRun;
 
 class EndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("chomp-e2e-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));  // other checkouts run the same tests
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     Outcome Launch(const std::string& args, const std::string& input = {}) const {
-        const fs::path in = dir_ / "stdin.txt";
-        std::ofstream(in) << input;
         // Straight into the arena unless asked otherwise, with a network, whatever the
         // machine has.
         const std::string scene = args.find("--scene") == std::string::npos ? " --scene 2" : "";
-        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --online" + scene +
-                                " --data-dir " + (dir_ / "data").string() + " " + args + " < " +
-                                in.string() + " > " + (dir_ / "out.txt").string() + " 2> " +
-                                (dir_ / "err.txt").string();
-        Outcome r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ / "out.txt");
-        r.err = Slurp(dir_ / "err.txt");
-        return r;
+        return app::test::RunGame(folder_, "--online" + scene + " " + args, input);
     }
     static std::string Slurp(const fs::path& p) {
         std::ifstream f(p);
@@ -75,7 +51,8 @@ class EndToEnd : public ::testing::Test {
             if (it->contains("scene")) return *it;
         return {};
     }
-    fs::path dir_;
+    app::test::GameFolder folder_;
+    const fs::path dir_ = folder_.path();  // the game's saves are in dir_ / "data"
 };
 
 TEST_F(EndToEnd, ScreenshotIsAPortraitPicture) {
@@ -89,17 +66,66 @@ TEST_F(EndToEnd, ScreenshotIsAPortraitPicture) {
     SDL_FreeSurface(s);
 }
 
-TEST_F(EndToEnd, BadOptionAndBadDataExitWithTwo) {
-    const Outcome bad = Launch("--frames many");
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("frames"), std::string::npos) << bad.err;
+TEST_F(EndToEnd, BadOptionsExitWithTwoNamingTheOption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames many", "frames"},
+        {"--seed -1", "--seed"},
+        {"--seed 12345678901234567890123", "--seed"},
+        {"--now 9999-12-31T20:00:00", "--now"},
+        {"--remote-config http://127.0.0.1:99999999999/x", "99999999999"},
+    };
+    for (const auto& [args, mentions] : cases) {
+        SCOPED_TRACE(args);
+        const Outcome bad = Launch(std::string("--frames 1 ") + args);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.err.find(mentions), std::string::npos) << bad.err;
+    }
+}
 
-    const fs::path broken = dir_ / "broken.json";
-    std::ofstream(broken) << R"({"app":{"packageId":""}})";
-    const Outcome data = Launch("--frames 1 --game-data " + broken.string());
-    EXPECT_EQ(data.status, 2);
-    EXPECT_NE(data.err.find(broken.string()), std::string::npos) << data.err;
-    EXPECT_NE(data.err.find("app.packageId"), std::string::npos) << data.err;
+TEST_F(EndToEnd, BadDataExitsWithTwoAndOneLineNamingTheFileAndTheField) {
+    std::ifstream shipped(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
+    const std::string good((std::istreambuf_iterator<char>(shipped)), {});
+    const auto edited = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string content;  // empty: a folder
+        const char* field;
+    };
+    const Case cases[] = {
+        {"broken.json", R"({"app":{"packageId":""}})", "app.packageId"},
+        {"overflow.json", edited("\"cameraSize\": ", "\"cameraSize\": 1e400, \"was\": "),
+         "arena.cameraSize"},
+        {"port.json", edited("\"url\": \"\"", "\"url\": \"http://127.0.0.1:99999999999/x\""),
+         "services.remoteConfig.url"},
+        {"folder", "", "not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_ / c.name;
+        if (c.content.empty()) fs::create_directories(file);
+        else std::ofstream(file) << c.content;
+        const Outcome data = Launch("--frames 1 --game-data " + file.string());
+        EXPECT_EQ(data.status, 2);
+        EXPECT_NE(data.err.find(file.string()), std::string::npos) << data.err;
+        EXPECT_NE(data.err.find(c.field), std::string::npos) << data.err;
+        EXPECT_EQ(std::count(data.err.begin(), data.err.end(), '\n'), 1) << data.err;
+    }
+}
+
+TEST_F(EndToEnd, AWindowWithoutADisplayNamesItAndExitsWithTwo) {
+    const Outcome r = app::test::RunProgram(
+        folder_, "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9731 " +
+                     std::string(CHOMP_BINARY) + " --frames 600 --data-dir " +
+                     folder_.data().string());
+    EXPECT_EQ(r.status, 2);
+    const std::string& err = r.err;
+    EXPECT_NE(err.find("DISPLAY=':9731'"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
 
 TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
@@ -138,15 +164,43 @@ TEST_F(EndToEnd, ControlProtocolAnswersAndSurvivesGarbage) {
     EXPECT_EQ(lines[7].at("ok"), true);
 }
 
+TEST_F(EndToEnd, ControlLinesThatBreakTheReaderGetAnErrorAndTheRunGoesOn) {
+    const std::string input = R"({"cmd":"step","frames":1e400})"
+                              "\n"
+                              "{\"cmd\":\"\xff\xfe\"}\n"
+                              "{\"cmd\":\"st\xc3\"}\n" +
+                              std::string(100'000, '[') +
+                              "\n"
+                              R"({"cmd":"step","frames":3})"
+                              "\n";
+    const Outcome r = Launch("--control --seed 1", input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    EXPECT_NE(lines[0].at("error").get<std::string>().find("frames"), std::string::npos);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(lines[i].contains("error")) << lines[i];
+    EXPECT_EQ(lines[4].at("frame"), 3);
+}
+
 TEST_F(EndToEnd, CorruptSaveFilesAreMovedAsideAndTheGameStarts) {
+    const std::string deep = "{\"k\": " + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    const std::pair<const char*, std::string> files[] = {
+        {"prefs.json", deep},
+        {"save.json", deep},
+        {"attribution.json", R"({"deviceId": "d-1", "installTime": 5})"},
+        {"analytics.sqlite", "not a database at all, only text"},
+    };
     fs::create_directories(dir_ / "data");
-    std::ofstream(dir_ / "data" / "prefs.json") << "{ not json";
-    std::ofstream(dir_ / "data" / "save.json") << "[1, 2, 3]";
+    for (const auto& [name, content] : files) std::ofstream(dir_ / "data" / name) << content;
     const Outcome r = Launch("--frames 5");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(fs::exists(dir_ / "data" / "prefs.json.corrupt"));
-    EXPECT_TRUE(fs::exists(dir_ / "data" / "save.json.corrupt"));
-    EXPECT_NE(r.err.find("prefs.json"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Slurp(dir_ / "data" / (std::string(name) + ".corrupt")), content);
+        EXPECT_NE(r.err.find(std::string(name) + ".corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(Slurp(dir_ / "data" / "analytics.sqlite").substr(0, 15), "SQLite format 3")
+        << "a new database";
 }
 
 TEST_F(EndToEnd, InputEndingQuitsAHeadlessControlRun) {
@@ -203,17 +257,21 @@ std::vector<json> OpeningWithMeal(int expBefore) {
 }
 
 TEST_F(EndToEnd, EatingAddsExpAndAFullBarBringsTheBreakthrough) {
+    std::ifstream file(CHOMP_SOURCE_DATA_DIR "/game.json");
+    const json data = json::parse(file);
+    const int mealExp = data.at("enemyKinds").at(0).at("Exp");
+    const int levelZeroNeeds = data.at("requiredExp").at(0);
     auto commands = OpeningWithMeal(0);
     commands.push_back(Cmd("state"));
     const json state = LastState(Session(commands));
-    EXPECT_EQ(state.at("player").at("playerExp"), 1);
-    EXPECT_EQ(state.at("player").at("playerExpTotal"), 1);
+    EXPECT_EQ(state.at("player").at("playerExp"), mealExp);
+    EXPECT_EQ(state.at("player").at("playerExpTotal"), mealExp);
     // The spawner's enemies come in from beyond the view's edges; none is where the meal was.
     for (const json& e : state.at("enemies"))
         EXPECT_GT(std::abs(e.at("position")[0].get<double>() - 1.0), 1.0)
             << "the eaten enemy is gone";
 
-    auto levelUp = OpeningWithMeal(4);  // level 0 needs 5
+    auto levelUp = OpeningWithMeal(levelZeroNeeds - mealExp);  // one meal short
     levelUp.push_back(Cmd("state"));
     levelUp.push_back({{"cmd", "tap"}, {"target", "BreakthroughCloseButton"}});
     levelUp.push_back(Step(3));

@@ -2,22 +2,17 @@
 // item touched by the player opens its offer, a granted video gives the boost, and the
 // bomb clears the enemies around the player.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameLauncher.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 json Step(int frames) {
@@ -53,41 +48,14 @@ std::vector<json> Join(std::initializer_list<std::vector<json>> parts) {
     return all;
 }
 
-/// Every reply of one control session of the game binary.
+/// Every reply of one control session of the game binary, in a save folder of its own.
 std::vector<json> Session(const std::vector<json>& commands) {
-    // One folder per test and process: tests run side by side, also from other checkouts.
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("chomp-e2e-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-         std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream in(dir / "in.txt");
-    for (const json& c : commands) in << c.dump() << "\n";
-    in.close();
-    const std::string cmd = std::string(CHOMP_BINARY) + " --headless --scene 2 --online --control --seed 5 " +
-                            "--data-dir " + (dir / "data").string() + " < " +
-                            (dir / "in.txt").string() + " > " + (dir / "out.txt").string() +
-                            " 2> " + (dir / "err.txt").string();
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
-    std::vector<json> replies;
-    std::ifstream out(dir / "out.txt");
-    for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
-    fs::remove_all(dir);
-    return replies;
-}
-
-std::vector<json> States(const std::vector<json>& replies) {
-    std::vector<json> states;
-    for (const json& r : replies)
-        if (r.contains("scene")) states.push_back(r);
-    return states;
+    const app::test::GameFolder folder;
+    return app::test::RunSession(folder, "--scene 2 --online --seed 5", commands);
 }
 
 TEST(ItemEndToEnd, ABombItemOpensItsOfferAndTheBombClearsTheEnemiesAround) {
-    const auto states = States(Session(Join({
+    const auto states = app::test::StatesOf(Session(Join({
         Opening(),
         {Item("bomb", 0.0, 0.0), Item("double", 1.5, 2.5), Step(3), State()},  // 0: the offer
         WatchVideo("WatchAdsBomb"),
@@ -132,7 +100,7 @@ TEST(ItemEndToEnd, ATakenDoubleOfferRunsItsTimerBarAndBadSpawnsAreRefused) {
          {{"cmd", "spawn"}, {"what", "item"}, {"kind", "bomb"}},
          Enemy(1, 2.0, 2.0)},  // the enemy spawn still answers
     }));
-    const auto states = States(replies);
+    const auto states = app::test::StatesOf(replies);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_TRUE(states[0].at("game").at("isDoubleExp").get<bool>());
     EXPECT_TRUE(states[0].at("timers").at("double").at("shown").get<bool>());

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/LiveGame.h"
+#include "app/GameLauncher.h"
 
 namespace app::test {
 namespace {
@@ -124,6 +124,8 @@ TEST(RunTrust, AReplayStartsAfreshWithNothingOfTheLastRun) {
 TEST(RunTrust, ThirtyMealsInARowAllCount) {
     LiveGame game("--scene 2");
     BeginPlay(game);
+    // Above the lanes the spawned dinosaurs walk, so no bite interrupts the meals.
+    game.Send({{"cmd", "set"}, {"target", "player"}, {"fields", {{"x", 0.0}, {"y", 3.5}}}});
     int counted = 0;
     for (int meal = 0; meal < 30; ++meal) {
         // A bite from a passing dinosaur leaves the player untouchable for a moment; a meal

@@ -1,14 +1,13 @@
 // The real binary's start-up: the loading screen leads to the menu, the reminder list is
 // printed from the game calendar, and --offline brings the no-connection panel up.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "app/GameLauncher.h"
 
 namespace {
 
@@ -16,28 +15,10 @@ namespace fs = std::filesystem;
 
 class StartupEndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("chomp-startup-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     /// Exit status and standard output.
     std::pair<int, std::string> Run(const std::string& args, const std::string& input = {}) {
-        std::ofstream(dir_ / "in.txt") << input;
-        const std::string cmd = std::string(CHOMP_BINARY) + " --headless --data-dir " +
-                                (dir_ / "data").string() + " " + args + " < " +
-                                (dir_ / "in.txt").string() + " > " + (dir_ / "out.txt").string() +
-                                " 2> " + (dir_ / "err.txt").string();
-        const int raw = std::system(cmd.c_str());
-        std::ifstream out(dir_ / "out.txt");
-        std::stringstream text;
-        text << out.rdbuf();
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+        const app::test::GameRun run = app::test::RunGame(folder_, args, input);
+        return {run.status, run.out};
     }
     /// The state replies of a control session.
     std::vector<nlohmann::json> States(const std::string& args, const std::string& input) {
@@ -51,7 +32,8 @@ class StartupEndToEnd : public ::testing::Test {
         }
         return states;
     }
-    fs::path dir_;
+    app::test::GameFolder folder_;
+    const fs::path dir_ = folder_.path();  // the game's saves are in dir_ / "data"
 };
 
 constexpr const char* kStepState =

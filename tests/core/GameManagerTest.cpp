@@ -14,6 +14,7 @@
 #include "engine/Operations.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/TweenManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "platform/AudioManager.h"
@@ -233,6 +234,10 @@ TEST_F(GameManagerTest, TheCameraGlidesToTheSizeOfTheLevel) {
     stats.playerLevel = 19;
     Run(1.f);
     EXPECT_NEAR(camera->orthographicSize, 13.f, 0.01f) << "no size above level 18";
+    stats.playerLevel = 0;
+    Run(10.f);
+    EXPECT_EQ(camera->orthographicSize, 4.f) << "it comes to rest on the size";
+    EXPECT_FALSE(world.tweens().IsTweening(&camera->gameObject())) << "and stops making glides";
 }
 
 TEST_F(GameManagerTest, TheZoomTakesAboutASecondNotAJump) {

@@ -2,8 +2,6 @@
 // position and the restart at a level-up.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "core/RecordingServices.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
@@ -31,8 +29,7 @@ constexpr engine::Vec2 kPointSize{24.f, 24.f};
 class UpdateExpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (const engine::Prefab* existing = engine::Resources::Load("Exp")) saved_ = *existing;
-        engine::Resources::Register(
+        world.resources().Register(
             {"Exp", [](engine::GameObject& o) {
                  o.AddComponent<engine::RectTransform>().sizeDelta = {48.f, 48.f};
              }});
@@ -61,9 +58,6 @@ class UpdateExpTest : public ::testing::Test {
         bar->SetActive(true);
         world.Frame(kStep);
     }
-    void TearDown() override {
-        if (saved_) engine::Resources::Register(*saved_);
-    }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kStep) world.Frame(kStep);
     }
@@ -84,7 +78,6 @@ class UpdateExpTest : public ::testing::Test {
     UpdateExp* exp = nullptr;
 
   private:
-    std::optional<engine::Prefab> saved_;
 };
 
 TEST_F(UpdateExpTest, ShowsTheShareOfTheRequirementAtStart) {

@@ -19,6 +19,7 @@ namespace {
 using test::PrintTo;  // cases print as their names
 
 using Lines = std::vector<std::string>;
+[[nodiscard]] Lines Names(const std::vector<Collider2D*>& found);
 constexpr int kFramesPerStep = 2;  // two 1/60 s frames always hold a 0.02 s step
 
 class Contacts : public ::testing::Test {
@@ -90,6 +91,30 @@ TEST_F(Contacts, EnterIsReportedOncePerBeginOfOverlap) {
     EXPECT_EQ(Step(), Lines{});
     mover.transform().SetPosition({0.2f, 0.f});
     EXPECT_EQ(Step(), (Lines{"mover.Trigger(wall)", "wall.Trigger(mover)"}));
+}
+
+TEST_F(Contacts, LayersThatDoNotCollideMakeNoContactsButQueriesStillSeeThem) {
+    constexpr int kMovers = 9, kWalls = 10, kOthers = 11;
+    world.physics().SetLayerCollision(kMovers, kWalls, false);
+    GameObject& mover = Box("mover", {0.f, 0.f}, true);
+    mover.layer = kMovers;
+    GameObject& wall = Box("wall", {0.5f, 0.f}, false);
+    wall.layer = kWalls;
+    Box("plain", {-0.5f, 0.f}, false);
+    EXPECT_EQ(Step(), (Lines{"mover.Trigger(plain)", "plain.Trigger(mover)"}));
+    EXPECT_EQ(Names(world.physics().OverlapPoint({0.6f, 0.f}, layers::kAll)), (Lines{"wall"}));
+
+    world.physics().SetLayerCollision(kWalls, kMovers, true);  // while they overlap
+    EXPECT_EQ(Step(), (Lines{"mover.Trigger(wall)", "wall.Trigger(mover)"}));
+
+    // An object moved to a layer that does not collide leaves and re-enters unseen.
+    world.physics().SetLayerCollision(kMovers, kOthers, false);
+    EXPECT_FALSE(world.physics().LayersCollide(kOthers, kMovers));
+    wall.layer = kOthers;
+    mover.transform().SetPosition({5.f, 0.f});
+    EXPECT_EQ(Step(), Lines{});
+    mover.transform().SetPosition({0.7f, 0.f});
+    EXPECT_EQ(Step(), Lines{});
 }
 
 enum class Toggle { Collider, Object, Parent };
@@ -346,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0.f}),
     CaseName{});
 
-[[nodiscard]] Lines Names(const std::vector<Collider2D*>& found) {
+Lines Names(const std::vector<Collider2D*>& found) {
     Lines names;
     for (const Collider2D* c : found) names.push_back(c->gameObject().name());
     std::sort(names.begin(), names.end());

@@ -38,12 +38,16 @@ TEST(Attribution, TheDeviceIdIsMadeOnceAndKeptAcrossStarts) {
 }
 
 TEST(Attribution, ACorruptStateFileGivesANewIdAndIsKeptAside) {
-    TestFolder dir;
-    WriteText(dir / Attribution::kStateFile, "{ not json");
-    const Attribution sdk(dir.path());
-    EXPECT_FALSE(sdk.DeviceId().empty());
-    EXPECT_TRUE(std::filesystem::exists(dir / "attribution.json.corrupt"));
-    EXPECT_EQ(Attribution(dir.path()).DeviceId(), sdk.DeviceId());
+    for (const char* content : {"{ not json", R"({"deviceId": "d-1", "installTime": 5})",
+                                R"({"deviceId": ["d-1"]})", R"({"deviceId": ""})"}) {
+        SCOPED_TRACE(content);
+        TestFolder dir;
+        WriteText(dir / Attribution::kStateFile, content);
+        const Attribution sdk(dir.path());
+        EXPECT_EQ(sdk.DeviceId().size(), 36u);
+        EXPECT_EQ(ReadText(dir / "attribution.json.corrupt"), content);
+        EXPECT_EQ(Attribution(dir.path()).DeviceId(), sdk.DeviceId());
+    }
 }
 
 TEST(Attribution, CallbacksWaitForDeliveryAndTheLogNeverHoldsTheKey) {

@@ -166,6 +166,21 @@ INSTANTIATE_TEST_SUITE_P(DeviceOrNot, AudioManagerTest, ::testing::Bool(),
                                                  : std::string("NoDevice");
                          });
 
+TEST(SilentAudio, MakesOnlyTheSoundsItTimesAndNeverTheMusic) {
+    TestFolder folder;
+    Preferences prefs{folder.path()};
+    const auto lazy = CueLibrary::Lazy();
+    AudioManager audio(prefs, AudioManager::Options{false, lazy});
+    audio.PrepareAhead();  // without a device there is nothing to prepare
+    audio.PlayMusic(Music::BGM);
+    audio.PlaySound(Sound::Roar);
+    audio.Tick(0.1);
+    EXPECT_TRUE(audio.IsPlaying(Sound::Roar)) << "its length is known";
+    EXPECT_EQ(audio.CurrentMusic(), Music::BGM);
+    EXPECT_FALSE(lazy->IsReady(Music::BGM));
+    EXPECT_FALSE(lazy->AllReady());
+}
+
 TEST(AudioCues, NamesFollowTheEnumOrder) {
     EXPECT_EQ(static_cast<int>(Sound::XP_sfx), 11);
     EXPECT_EQ(SoundName(Sound::Wheel_of_fortune), "Wheel_of_fortune");

@@ -105,3 +105,30 @@ TEST(CueLibrary, ClipsDifferFromEachOther) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+bool Same(const Buffer& a, const Buffer& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+TEST(CueLibrary, ALazyLibraryMakesOnlyWhatIsAskedForUntilWorkersMakeTheRest) {
+    const auto all = testing::SharedCues();
+    const auto lazy = CueLibrary::Lazy();
+    EXPECT_TRUE(Same(lazy->sound(Sound::Bite_dino), all->sound(Sound::Bite_dino)));
+    EXPECT_FALSE(lazy->IsReady(Music::BGM)) << "nothing else is made on the way";
+    EXPECT_FALSE(lazy->AllReady());
+
+    // Workers and the asking thread share the work; every cue comes out the same.
+    ASSERT_GE(lazy->MakeAhead(2), 1u);
+    EXPECT_TRUE(Same(lazy->clip(3), all->clip(3)));
+    EXPECT_TRUE(Same(lazy->music(Music::LobbyMusic), all->music(Music::LobbyMusic)));
+    while (lazy->MakeNext()) {
+    }
+    EXPECT_TRUE(Same(lazy->music(Music::BGM), all->music(Music::BGM)));
+    EXPECT_TRUE(Same(lazy->sound(Sound::XP_sfx), all->sound(Sound::XP_sfx)));
+}
+
+}  // namespace
+}  // namespace platform

@@ -46,26 +46,28 @@ class HouseAdNetworkTest : public ::testing::Test {
              {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec}) {
             AdEvents& e = network->Events(f);
             const std::string n(AdFormatName(f));
-            e.loaded.Connect([this, n](const std::string&, const AdInfo&) { Log(n + " loaded"); });
-            e.loadFailed.Connect([this, n](const std::string&, const AdError& err) {
+            e.loaded.Subscribe(
+                [this, n](const std::string&, const AdInfo&) { Log(n + " loaded"); });
+            e.loadFailed.Subscribe([this, n](const std::string&, const AdError& err) {
                 Log(n + " loadFailed " + std::to_string(err.code));
             });
-            e.displayed.Connect(
+            e.displayed.Subscribe(
                 [this, n](const std::string&, const AdInfo&) { Log(n + " displayed"); });
-            e.displayFailed.Connect([this, n](const std::string&, const AdError&, const AdInfo&) {
+            e.displayFailed.Subscribe([this, n](const std::string&, const AdError&, const AdInfo&) {
                 Log(n + " displayFailed");
             });
-            e.clicked.Connect(
+            e.clicked.Subscribe(
                 [this, n](const std::string&, const AdInfo&) { Log(n + " clicked"); });
-            e.hidden.Connect([this, n](const std::string&, const AdInfo&) { Log(n + " hidden"); });
-            e.rewardReceived.Connect(
+            e.hidden.Subscribe(
+                [this, n](const std::string&, const AdInfo&) { Log(n + " hidden"); });
+            e.rewardReceived.Subscribe(
                 [this, n](const std::string&, const AdInfo&) { Log(n + " reward"); });
-            e.revenuePaid.Connect([this, n](const std::string&, const AdInfo& info) {
+            e.revenuePaid.Subscribe([this, n](const std::string&, const AdInfo& info) {
                 Log(n + " revenue");
                 lastRevenue = info;
             });
         }
-        network->initialized.Connect([this] { Log("initialized"); });
+        network->initialized.Subscribe([this] { Log("initialized"); });
         network->Initialize();
     }
     void At(double seconds) { network->Poll(seconds); }

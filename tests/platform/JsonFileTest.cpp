@@ -1,6 +1,8 @@
 #include "platform/JsonFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/TestFolder.h"
 
@@ -12,6 +14,11 @@ using testing::LogCapture;
 using testing::ReadText;
 using testing::TestFolder;
 using testing::WriteText;
+
+ino_t Inode(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 class JsonFileTest : public ::testing::Test {
   protected:
@@ -40,14 +47,14 @@ TEST_F(JsonFileTest, WriteRoundTripsAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(JsonFileTest, WriteCreatesTheFolder) {
-    const JsonFile nested(folder / "a" / "b" / "prefs.json", "Prefs");
+    JsonFile nested(folder / "a" / "b" / "prefs.json", "Prefs");
     ASSERT_TRUE(nested.Write({{"k", 1}}));
     EXPECT_EQ(nested.Read(), nlohmann::json({{"k", 1}}));
 }
 
 TEST_F(JsonFileTest, UnusableFilesAreMovedAsideAndReadAsEmpty) {
     struct Case {
-        const char* content;
+        std::string content;
         const char* reason;
     };
     const Case cases[] = {
@@ -58,9 +65,12 @@ TEST_F(JsonFileTest, UnusableFilesAreMovedAsideAndReadAsEmpty) {
         {"42", "number"},
         {"\"text\"", "string"},
         {"null", "null"},
+        {"{\"a\": 1e400}", "not valid JSON"},
+        {"{\"k\": " + std::string(70'000, '[') + std::string(70'000, ']') + "}",
+         "nests deeper than 64 levels"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.content);
+        SCOPED_TRACE(c.content.substr(0, 40));
         WriteText(file.path(), c.content);
         LogCapture log;
         const nlohmann::json read = file.Read();
@@ -91,13 +101,53 @@ TEST_F(JsonFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(log.Find(Level::Error, {"Save: ", "save.json", "old file is kept"}).size(), 1u);
 }
 
-TEST_F(JsonFileTest, AFolderInPlaceOfTheFileIsLeftAlone) {
-    std::filesystem::create_directory(file.path());
+TEST_F(JsonFileTest, TheOwnersCheckMovesAFileItCannotUseAside) {
+    WriteText(file.path(), R"({"installTime": 5})");
     LogCapture log;
-    EXPECT_TRUE(file.Read().empty());
-    EXPECT_TRUE(std::filesystem::is_directory(file.path()));
-    EXPECT_FALSE(std::filesystem::exists(file.CorruptPath()));
-    EXPECT_EQ(log.Find(Level::Error, {"save.json", "not a readable file"}).size(), 1u);
+    const nlohmann::json read = file.Read([](const nlohmann::json& o) {
+        return o.at("installTime").is_string() ? std::string() : "'installTime' is not a text";
+    });
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(ReadText(file.CorruptPath()), R"({"installTime": 5})");
+    EXPECT_EQ(log.Find(Level::Error, {"'installTime' is not a text", "save.json.corrupt"}).size(),
+              1u);
+}
+
+TEST_F(JsonFileTest, AFileThatCannotBeReadIsKeptAndNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path&);
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"a folder in its place", [](const auto& p) { std::filesystem::create_directory(p); },
+         "not a readable file"},
+        {"a link to itself", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); },
+         "symbolic links"},
+    };
+    if (geteuid() != 0)  // permissions do not stop the superuser
+        cases.push_back({"no permission to read",
+                         [](const auto& p) {
+                             WriteText(p, R"({"noAds": 1})");
+                             std::filesystem::permissions(p, std::filesystem::perms::none);
+                         },
+                         "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder own;
+        JsonFile store(own / "save.json", "Save");
+        c.make(store.path());
+        const ino_t before = Inode(store.path());
+        LogCapture log;
+        EXPECT_TRUE(store.Read().empty());
+        EXPECT_TRUE(store.keptUnread());
+        EXPECT_FALSE(std::filesystem::exists(store.CorruptPath()));
+        EXPECT_EQ(log.Find(Level::Error, {"save.json", c.reason, "kept as it is"}).size(), 1u);
+        EXPECT_FALSE(store.Write({{"noAds", 0}}));
+        EXPECT_FALSE(store.Write({{"noAds", 0}}));
+        EXPECT_EQ(Inode(store.path()), before) << "the very same file is still there";
+        EXPECT_EQ(log.Find(Level::Error, {"not writing", "save.json"}).size(), 1u) << "said once";
+    }
 }
 
 TEST(HoldsInt32, AcceptsOnlyIntegersInRange) {

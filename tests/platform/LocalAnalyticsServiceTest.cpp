@@ -69,8 +69,32 @@ TEST_F(AnalyticsServiceTest, TextWithQuotesIsStoredAsGiven) {
     EXPECT_EQ(events[0].params, json::parse(R"([["p\"","v'\""]])"));
 }
 
+TEST_F(AnalyticsServiceTest, ADamagedDatabaseIsMovedAsideAndANewOneKeepsTheEvents) {
+    std::string damaged = "SQLite format 3";
+    damaged += '\0';
+    damaged += std::string(4096, '\x7f');
+    for (const std::string& content : {std::string("this is not a database, it is plain text...."),
+                                       damaged}) {
+        SCOPED_TRACE(content.substr(0, 15));
+        TestFolder own;
+        WriteText(own / "analytics.sqlite", content);
+        LogCapture log;
+        {
+            LocalAnalyticsService service(own.path(), LocalAnalyticsService::Settings{1},
+                                          [this] { return now; });
+            ASSERT_TRUE(service.store().isOpen());
+            service.LogEvent("level_start");
+        }
+        EXPECT_EQ(testing::ReadText(own / "analytics.sqlite.corrupt"), content);
+        EXPECT_EQ(log.Find(engine::log::Level::Error, {"analytics.sqlite.corrupt"}).size(), 1u);
+        LocalAnalyticsService again(own.path(), LocalAnalyticsService::Settings{1},
+                                    [this] { return now; });
+        ASSERT_EQ(again.store().Events().size(), 1u) << "kept at the next start";
+    }
+}
+
 TEST_F(AnalyticsServiceTest, ADatabaseThatCannotOpenDropsEventsWithOneWarning) {
-    WriteText(folder / "analytics.sqlite", "this is not a database, it is plain text......");
+    std::filesystem::create_directory(folder / "analytics.sqlite");
     LogCapture log;
     auto service = Make();
     EXPECT_FALSE(service->store().isOpen());
@@ -80,6 +104,7 @@ TEST_F(AnalyticsServiceTest, ADatabaseThatCannotOpenDropsEventsWithOneWarning) {
     service->LogEvent("level_up", {{"level", "2"}});
     EXPECT_EQ(log.Find(engine::log::Level::Warning, {"Analytics:"}).size(), 1u);
     EXPECT_TRUE(service->store().Events().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "analytics.sqlite")) << "left alone";
 }
 
 TEST_F(AnalyticsServiceTest, DependencyCheckIsAvailableFromTheSetCheckOnDelivery) {

@@ -98,6 +98,41 @@ TEST_F(NotificationStoreTest, ABrokenFileOrEntryIsSetAsideAndTheRestKept) {
     EXPECT_EQ(log.Find(engine::log::Level::Warning, {"scheduled[2]"}).size(), 1u);
 }
 
+TEST_F(NotificationStoreTest, IdsNearTheirLimitAreNumberedAgainInsteadOfOverflowing) {
+    const std::pair<const char*, const char*> files[] = {
+        {"the highest id kept", R"({"scheduled": [
+            {"id": 2147483647, "channel": "daily", "title": "t", "body": "b",
+             "fireTime": "2026-12-24T15:00:00", "smallIcon": "s", "largeIcon": "l"}]})"},
+        {"the next id kept", R"({"nextId": 2147483647, "scheduled": [
+            {"id": 2147483646, "channel": "daily", "title": "t", "body": "b",
+             "fireTime": "2026-12-24T15:00:00", "smallIcon": "s", "largeIcon": "l"}]})"},
+    };
+    for (const auto& [what, text] : files) {
+        SCOPED_TRACE(what);
+        WriteText(dir / NotificationStore::kFileName, text);
+        auto store = Open();
+        const std::int32_t a = store->Schedule(Reminder("2026-12-25T15:00:00"));
+        const std::int32_t b = store->Schedule(Reminder("2026-12-26T15:00:00"));
+        ASSERT_EQ(store->scheduled().size(), 3u);
+        EXPECT_EQ(store->scheduled()[0].id, 1) << "the kept one first, in its old order";
+        EXPECT_EQ(a, 2);
+        EXPECT_EQ(b, 3);
+        EXPECT_EQ(Open()->scheduled(), store->scheduled()) << "and so it comes back";
+    }
+}
+
+TEST_F(NotificationStoreTest, RemindersPastTheEndOfTheCalendarAreNotKept) {
+    auto store = Open();
+    const LogCapture log;
+    EXPECT_EQ(store->Schedule(Reminder("9999-12-31T23:59:59")), 1);
+    LocalNotification late = Reminder("9999-12-31T20:00:00");
+    late.deliveryTime = late.deliveryTime.AddDays(1);
+    EXPECT_EQ(store->Schedule(late), 0);
+    EXPECT_EQ(log.Find(engine::log::Level::Warning, {"end of the calendar"}).size(), 1u);
+    EXPECT_EQ(Open()->scheduled(), store->scheduled());
+    EXPECT_EQ(store->scheduled().size(), 1u);
+}
+
 TEST_F(NotificationStoreTest, TheSchedulerNeedsItsChannelsAndAStore) {
     NotificationScheduler scheduler;
     auto store = Open();

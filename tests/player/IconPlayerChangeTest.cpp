@@ -19,7 +19,10 @@ using engine::test::PrintTo;  // cases print as their names
 class Icons : public ::testing::Test {
   protected:
     Icons() {
-        game = &world.CreateObject("GameController").AddComponent<core::GameManager>();
+        engine::GameObject& run = world.CreateObject("GameController", nullptr, false);
+        game = &run.AddComponent<core::GameManager>();
+        game->playerStats = &stats;
+        run.SetActive(true);
         engine::GameObject& row = world.CreateObject("DinoIcons", nullptr, false);
         left = &Image(row, "Now");
         right = &Image(row, "Next");

@@ -68,10 +68,7 @@ class PlayerRun : public ::testing::Test {
             if (platform::SoundFromName(cue)) sounds.emplace_back(cue);
         });
         haptics.SetListener([this](platform::HapticPreset p) { haptic.push_back(p); });
-        for (const char* name : kEffects) {
-            if (const engine::Prefab* kept = engine::Resources::Load(name)) saved.push_back(*kept);
-            engine::Resources::Register({name, {}});
-        }
+        for (const char* name : kEffects) world.resources().Register({name, {}});
         BuildTemplates();
         BuildRun();
         combo = engine::Subscription(PlayerManager::OnCombo, [this] { ++combos; });
@@ -80,7 +77,6 @@ class PlayerRun : public ::testing::Test {
         combo.Reset();
         engine::log::SetListener(nullptr);
         core::PopupState::Instance = nullptr;
-        for (const engine::Prefab& kept : saved) engine::Resources::Register(kept);
     }
 
     void BuildTemplates() {
@@ -206,7 +202,6 @@ class PlayerRun : public ::testing::Test {
     }
 
     static constexpr const char* kEffects[] = {"Fx_levelup", "Fx_lightball", "Fx_appear", "Exp"};
-    std::vector<engine::Prefab> saved;  // the templates the test replaced, put back after it
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs, {false, platform::testing::SharedCues()}};

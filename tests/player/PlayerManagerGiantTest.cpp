@@ -83,6 +83,22 @@ TEST_F(Giant, AnEmptyPhaseRestoresTheSavedLevelQuietly) {
     EXPECT_FALSE(Logged("Level Up :5"));
 }
 
+TEST_F(Giant, TheDinosaurBackFromTheGiantIsUntouchableForAMoment) {
+    // It comes back among what the giant was eating, all of it now far bigger.
+    for (const int meal : {0, 20}) {
+        SpawnPlayer(4);
+        PlayerManager& giant = BecomeGiant();
+        if (meal) Touch(12, meal);
+        Advance(kPhaseSeconds + kSettle);
+        PlayerManager* back = Player();
+        ASSERT_NE(back, &giant) << meal;
+        EXPECT_FALSE(back->boxCollider->enabled()) << meal;
+        Advance(2.1);
+        EXPECT_TRUE(back->boxCollider->enabled()) << meal;
+        world.pool().Return(back->gameObject());
+    }
+}
+
 TEST_F(Giant, BanksMealsOfItsSizeTakesNoDamageAndPaysOutLevelByLevel) {
     gameManager->Mode = 3;
     SpawnPlayer(4, {2.f, -1.f});

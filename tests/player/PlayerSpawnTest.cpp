@@ -21,8 +21,7 @@ constexpr Vec2 kSpawnAt{1.f, -2.f};
 class Spawner : public ::testing::Test {
   protected:
     Spawner() {
-        if (const engine::Prefab* kept = engine::Resources::Load("Fx_appear")) saved = *kept;
-        engine::Resources::Register({"Fx_appear", {}});
+        world.resources().Register({"Fx_appear", {}});
         for (int level = 0; level < 19; ++level)
             templates.push_back({"Player_" + std::to_string(level),
                                  [](engine::GameObject& o) { o.tag = "Player"; }});
@@ -33,9 +32,6 @@ class Spawner : public ::testing::Test {
         for (const engine::Prefab& t : templates) spawn->spawnList.push_back(&t);
         o.SetActive(true);
     }
-    ~Spawner() override {
-        if (saved) engine::Resources::Register(*saved);
-    }
     [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) const {
         std::vector<engine::GameObject*> found;
         for (const auto& o : world.objects())
@@ -43,7 +39,6 @@ class Spawner : public ::testing::Test {
         return found;
     }
 
-    std::optional<engine::Prefab> saved;
     std::vector<engine::Prefab> templates;
     core::PlayerStatsSO stats;
     engine::World world;

@@ -267,10 +267,10 @@ TEST_F(AdsManagerTest, LoadFailuresRetryAfterGrowingDelays) {
     Make(0, s);
     std::vector<double> inter, banner;
     network->Events(AdFormat::Interstitial)
-        .loadFailed.Connect(
+        .loadFailed.Subscribe(
             [&](const std::string&, const platform::AdError&) { inter.push_back(world.time()); });
     network->Events(AdFormat::Banner)
-        .loadFailed.Connect(
+        .loadFailed.Subscribe(
             [&](const std::string&, const platform::AdError&) { banner.push_back(world.time()); });
     Run(2.f + 4.f + 8.f + 16.f + 32.f + 64.f + 64.f + 1.f);
     const std::vector<double> expected{2, 4, 8, 16, 32, 64, 64};
@@ -398,7 +398,7 @@ TEST_F(AdsManagerTest, TheLoopWarnsThreeSecondsBeforeItsInterstitial) {
     save.SetBool("IS_SHOWED_RATING", true);
     MakeReady();
     std::vector<std::pair<bool, double>> warnings;
-    const auto token = AdsManager::OnPrepareShowLoopIntersAds.Connect(
+    const auto token = AdsManager::OnPrepareShowLoopIntersAds.Subscribe(
         [&](bool show) { warnings.emplace_back(show, world.time()); });
     const double start = world.time();
     ads->StartLoopIntersAds();
@@ -417,7 +417,7 @@ TEST_F(AdsManagerTest, TheLoopWarnsThreeSecondsBeforeItsInterstitial) {
     EXPECT_TRUE(ads->IsRunning(ads->_coLoopIntersAds)) << "restarted by the continuation";
     ads->StopLoopIntersAds();
     EXPECT_FALSE(ads->IsRunning(ads->_coLoopIntersAds));
-    AdsManager::OnPrepareShowLoopIntersAds.Disconnect(token);
+    AdsManager::OnPrepareShowLoopIntersAds.Unsubscribe(token);
 }
 
 }  // namespace

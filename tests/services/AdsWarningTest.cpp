@@ -44,7 +44,7 @@ class AdsWarningTest : public ::testing::Test {
 };
 
 TEST_F(AdsWarningTest, CountsDownFromThreeAndLeaves) {
-    AdsManager::OnPrepareShowLoopIntersAds.Emit(true);
+    AdsManager::OnPrepareShowLoopIntersAds.Raise(true);
     EXPECT_EQ(label->text, "Ads start after : 3s");
     Run(0.5f);
     EXPECT_EQ(rect->anchoredPosition.y, kShown.y);
@@ -59,13 +59,13 @@ TEST_F(AdsWarningTest, CountsDownFromThreeAndLeaves) {
 }
 
 TEST_F(AdsWarningTest, FalseSendsItOutAndAnInactiveWarningHearsNothing) {
-    AdsManager::OnPrepareShowLoopIntersAds.Emit(true);
+    AdsManager::OnPrepareShowLoopIntersAds.Raise(true);
     Run(0.5f);
-    AdsManager::OnPrepareShowLoopIntersAds.Emit(false);
+    AdsManager::OnPrepareShowLoopIntersAds.Raise(false);
     Run(0.5f);
     EXPECT_EQ(rect->anchoredPosition.y, kHidden.y);
     warning->gameObject().SetActive(false);
-    AdsManager::OnPrepareShowLoopIntersAds.Emit(true);
+    AdsManager::OnPrepareShowLoopIntersAds.Raise(true);
     warning->gameObject().SetActive(true);
     Run(0.5f);
     EXPECT_EQ(rect->anchoredPosition.y, kHidden.y);

@@ -2,6 +2,7 @@
 // pointer reaches and that call the popup controller's offer operations.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiQuery.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRig.h"
 
 namespace app {
 namespace {
@@ -28,22 +30,20 @@ class OfferPopupBuilderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         world.CreateObject("Main Camera").AddComponent<engine::Camera>();
-        gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+        rig.emplace(world, stats);
+        gm = rig->gm;
         engine::GameObject& canvas = world.CreateObject("Popups");
         canvas.AddComponent<engine::Canvas>();
         refs = BuildPopups(world, canvas, stats, *gm);
-        engine::GameObject& host = world.CreateObject("PopupManager", nullptr, false);
-        auto& manager = host.AddComponent<ui::PopupManager>();
-        manager.gameManager = gm;
-        manager.playerStats = &stats;
-        ConnectPopups(refs, manager);
-        host.SetActive(true);
+        ConnectPopups(refs, *rig->popups);
+        rig->Start();
         world.Frame(1.f / 60);
     }
     [[nodiscard]] engine::GameObject& Panel(Popup p) const { return *refs.popupList[ui::Index(p)]; }
 
     engine::World world;
     core::PlayerStatsSO stats;
+    std::optional<ui::test::PopupRig> rig;
     core::GameManager* gm = nullptr;
     PopupRefs refs;
 };

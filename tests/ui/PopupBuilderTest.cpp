@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiQuery.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRig.h"
 
 namespace app {
 namespace {
@@ -36,19 +38,17 @@ class PopupBuilderTest : public ::testing::Test {
     void SetUp() override {
         world.CreateObject("Main Camera").AddComponent<engine::Camera>().background =
             engine::Color::White();
-        gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+        rig.emplace(world, stats);
+        gm = rig->gm;
         engine::GameObject& canvas = world.CreateObject("Popups");
         canvas.AddComponent<engine::Canvas>();
         refs = BuildPopups(world, canvas, stats, *gm);
         wheel.pieces = {{"dino_1", "Lv 2", 2, 1.f}, {"dino_2", "Lv 3", 3, 1.f}};
         const RunFlowRefs runFlow = BuildRunFlowPopups(world, refs, wheel, stats, *gm);
-        engine::GameObject& host = world.CreateObject("PopupManager", nullptr, false);
-        manager = &host.AddComponent<ui::PopupManager>();
-        manager->gameManager = gm;
-        manager->playerStats = &stats;
+        manager = rig->popups;
         ConnectPopups(refs, *manager);
         ConnectRunFlow(runFlow, *manager);
-        host.SetActive(true);
+        rig->Start();
         manager->isSpin = false;  // every panel starts hidden; the wheel is shown by the run
         world.Frame(1.f / 60);
     }
@@ -67,6 +67,7 @@ class PopupBuilderTest : public ::testing::Test {
 
     engine::World world;
     core::PlayerStatsSO stats;
+    std::optional<ui::test::PopupRig> rig;
     core::GameManager* gm = nullptr;
     WheelData wheel;
     PopupRefs refs;

@@ -12,9 +12,10 @@
 #include "core/GameManager.h"
 #include "core/RecordingServices.h"
 #include "core/Records.h"
+#include "engine/CaseName.h"
 #include "engine/GameObject.h"
-#include "engine/Notification.h"
 #include "engine/Operations.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "platform/AudioManager.h"
@@ -23,8 +24,8 @@
 #include "platform/SharedCues.h"
 #include "platform/TestFolder.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRig.h"
 #include "ui/ResumePopup.h"
-#include "engine/CaseName.h"
 
 namespace ui {
 namespace {
@@ -44,21 +45,15 @@ class PopupManagerTest : public ::testing::Test {
         audio.SetListener([this](std::string_view cue) { cues.emplace_back(cue); });
         haptics.SetListener([this](platform::HapticPreset) { ++taps; });
         // The run controller's flags only: its own callbacks are tested with it.
-        gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
-        engine::GameObject& host = world.CreateObject("PopupManager", nullptr, false);
-        popups = &host.AddComponent<PopupManager>();
-        popups->gameManager = gm;
-        popups->playerStats = &stats;
-        for (std::size_t i = 0; i < kPopupCount; ++i) {
-            // Built showing, as a scene might leave them; the countdown panel must not run.
-            const bool resume = i == Index(Popup::Resume);
-            panels[i] = &world.CreateObject("Popup" + std::to_string(i), nullptr, !resume);
-        }
+        gm = rig.gm;
+        popups = rig.popups;
+        // Built showing, as a scene might leave them; the countdown panel must not run.
+        panels = rig.MakePanels(true);
+        Panel(Popup::Resume)->SetActive(false);
         countdown =
             &world.CreateObject("CountdownText", Panel(Popup::Resume)).AddComponent<engine::Text>();
         Panel(Popup::Resume)->AddComponent<ResumePopup>().txtTime = countdown;
-        popups->popupList = panels;
-        host.SetActive(true);
+        rig.Start();
         popups->isSpin = false;  // the prize wheel is tested with the run flow
         world.Frame(kStep);
     }
@@ -100,6 +95,7 @@ class PopupManagerTest : public ::testing::Test {
     int taps = 0;
     core::PlayerStatsSO stats;
     engine::World world;
+    test::PopupRig rig{world, stats};
     core::GameManager* gm = nullptr;
     PopupManager* popups = nullptr;
     std::array<engine::GameObject*, kPopupCount> panels{};

@@ -12,10 +12,11 @@
 #include "core/RecordingServices.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
-#include "engine/Notification.h"
 #include "engine/Operations.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRig.h"
 
 namespace ui {
 namespace {
@@ -48,18 +49,10 @@ const Offer kOffers[] = {
 class PopupOffersTest : public ::testing::Test {
   public:
     void SetUp() override {
-        engine::GameObject& gmObj = world.CreateObject("GameManager", nullptr, false);
-        gm = &gmObj.AddComponent<core::GameManager>();
-        gm->playerStats = &stats;
-        gmObj.SetActive(true);
-        engine::GameObject& host = world.CreateObject("PopupManager", nullptr, false);
-        popups = &host.AddComponent<PopupManager>();
-        popups->gameManager = gm;
-        popups->playerStats = &stats;
-        for (std::size_t i = 0; i < kPopupCount; ++i)
-            panels[i] = &world.CreateObject("Popup" + std::to_string(i), nullptr, false);
-        popups->popupList = panels;
-        host.SetActive(true);
+        gm = rig.gm;
+        popups = rig.popups;
+        panels = rig.MakePanels();
+        rig.Start();
         world.Frame(kStep);
         popups->isSpin = false;  // past the prize wheel: play runs
         glow = core::PopupState::DoubleBuffActive.Subscribe([this] { ++glowStarts; });
@@ -83,6 +76,7 @@ class PopupOffersTest : public ::testing::Test {
     RecordingAds ads;
     core::PlayerStatsSO stats;
     engine::World world;
+    test::PopupRig rig{world, stats, test::PopupRig::RunController::Awake};
     core::GameManager* gm = nullptr;
     PopupManager* popups = nullptr;
     std::array<engine::GameObject*, kPopupCount> panels{};

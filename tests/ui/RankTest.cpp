@@ -203,8 +203,8 @@ TEST(RankItemPlayerTest, OnlyRivalRowsReportTheirRank) {
     me.AddComponent<UiTriggerArea>();
     auto& player = me.AddComponent<RankItemPlayer>();
     std::vector<std::int32_t> heard;
-    const auto token =
-        core::EventManager::OnCollideRankItem.Connect([&](std::int32_t r) { heard.push_back(r); });
+    const auto token = core::EventManager::OnCollideRankItem.Subscribe(
+        [&](std::int32_t r) { heard.push_back(r); });
     engine::GameObject& rival = Box(world, nullptr, "Rival", kRowSize);
     rival.tag = "Rank";
     rival.AddComponent<RankItemOther>().rank = 77;
@@ -227,7 +227,7 @@ TEST(RankItemPlayerTest, OnlyRivalRowsReportTheirRank) {
     world.Frame(kFrame);
     EXPECT_EQ(heard, (std::vector<std::int32_t>{77, 77}));
     (void)player;
-    core::EventManager::OnCollideRankItem.Disconnect(token);
+    core::EventManager::OnCollideRankItem.Unsubscribe(token);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/DeadTimePopup.h"
 #include "ui/PopupDead.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRig.h"
 
 namespace ui {
 namespace {
@@ -57,6 +58,7 @@ class RunFlowTest : public ::testing::Test {
     void Build() {
         store.reset();  // the old store writes its file before the new one reads it
         store = std::make_unique<platform::SaveStore>(folder.path());
+        rig.reset();
         world = std::make_unique<engine::World>();
         world->scenes().Register(kMenuScene, [](engine::World&) {});
         world->scenes().Register(kGameScene, [](engine::World&) {});
@@ -65,20 +67,12 @@ class RunFlowTest : public ::testing::Test {
         engine::World& w = *world;
         stats = core::PlayerStatsSO{};
         playBegins = 0;
-        gm = &w.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
-        auto& spawn = w.CreateObject("PlayerSpawn").AddComponent<player::PlayerSpawn>();
-        spawn.playerStats = &stats;
-        for (const engine::Prefab& p : templates) spawn.spawnList.push_back(&p);
-        engine::GameObject& host = w.CreateObject("PopupManager", nullptr, false);
-        popups = &host.AddComponent<PopupManager>();
-        popups->gameManager = gm;
-        popups->playerStats = &stats;
-        popups->playerSpawn = &spawn;
+        rig.emplace(w, stats);
+        gm = rig->gm;
+        popups = rig->popups;
         popups->panelRating = &rating;
         popups->onPlayBegins = [this] { ++playBegins; };
-        for (std::size_t i = 0; i < kPopupCount; ++i)
-            panels[i] = &w.CreateObject("Popup" + std::to_string(i), nullptr, false);
-        popups->popupList = panels;
+        panels = rig->MakePanels();
         Panel(Popup::Dead)->AddComponent<PopupDead>();
         auto& ring = w.CreateObject("Ring", Panel(Popup::Dead)).AddComponent<engine::Image>();
         ring.type = engine::ImageType::Filled;
@@ -94,7 +88,7 @@ class RunFlowTest : public ::testing::Test {
         popups->CloseButton = &MakeButton("CloseButton", Popup::Reward);
         popups->NextButton = &MakeButton("NextButton", Popup::EndScreen);
         popups->ReplayButton = &MakeButton("ReplayButton", Popup::Dead);
-        host.SetActive(true);
+        rig->Start();
         world->Frame(kStep);
     }
 
@@ -138,13 +132,8 @@ class RunFlowTest : public ::testing::Test {
     RecordingAds ads;
     core::testing::RecordingAnalytics analytics;
     FakeRating rating;
-    std::vector<engine::Prefab> templates = [] {
-        std::vector<engine::Prefab> t;
-        for (int i = 0; i < core::kLevelCount; ++i)
-            t.push_back({"Player_" + std::to_string(i), [](engine::GameObject&) {}});
-        return t;
-    }();
     std::unique_ptr<engine::World> world;
+    std::optional<test::PopupRig> rig;  // built in `world`, and gone before it
     core::PlayerStatsSO stats;
     core::GameManager* gm = nullptr;
     PopupManager* popups = nullptr;

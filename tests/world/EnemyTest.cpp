@@ -40,10 +40,7 @@ class EnemyRun : public ::testing::Test {
     EnemyRun() {
         engine::log::SetQuiet(true);
         haptics.SetListener([this](platform::HapticPreset) { ++pulses; });
-        for (const char* name : {"FX_die", "Fx_Bomb"}) {
-            if (const engine::Prefab* kept = engine::Resources::Load(name)) saved.push_back(*kept);
-            engine::Resources::Register({name, {}});
-        }
+        for (const char* name : {"FX_die", "Fx_Bomb"}) world.resources().Register({name, {}});
         for (int level = 0; level < 6; ++level) kinds.push_back({1, level, 1.f});
         for (const core::EnemyStatsSO& k : kinds) templates.push_back(MakeTemplate(k));
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
@@ -57,7 +54,6 @@ class EnemyRun : public ::testing::Test {
         core::GameManager::Instance = nullptr;
         core::PopupState::Instance = nullptr;
         core::UpdateExp::Instance = nullptr;
-        for (const engine::Prefab& kept : saved) engine::Resources::Register(kept);
     }
 
     engine::Prefab MakeTemplate(const core::EnemyStatsSO& kind) {
@@ -109,7 +105,6 @@ class EnemyRun : public ::testing::Test {
         return enemy.FindChild("Dino")->transform().localScale.x;
     }
 
-    std::vector<engine::Prefab> saved;
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::Haptics haptics{prefs, false};

@@ -2,7 +2,6 @@
 // back to the pool; anything else touching it is ignored.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,9 +13,7 @@
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
-#include "world/BomBoostActive.h"
-#include "world/DoubleBuffActive.h"
-#include "world/StackExpActive.h"
+#include "world/ItemPickup.h"
 
 namespace world {
 namespace {
@@ -26,7 +23,7 @@ constexpr engine::Vec2 kItemAt{2.f, 0.f};
 
 struct Kind {
     const char* name;
-    std::function<void(engine::GameObject&)> addPickup;
+    ItemPickup::Offer offer;
     const char* opens;
 };
 
@@ -45,7 +42,7 @@ class ItemPickupTest : public ::testing::TestWithParam<Kind> {
             world.operations().Register(op, this, [this, op] { opened.emplace_back(op); });
         prefab.build = [](engine::GameObject& o) {
             o.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
-            GetParam().addPickup(o);
+            o.AddComponent<ItemPickup>().offer = GetParam().offer;
         };
     }
     void TearDown() override { core::PopupState::Instance = nullptr; }
@@ -96,13 +93,9 @@ TEST_P(ItemPickupTest, OtherCollidersAreIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ItemPickupTest,
-    ::testing::Values(Kind{"Bomb", [](engine::GameObject& o) { o.AddComponent<BomBoostActive>(); },
-                           "PopupManager.OpenBombPopup"},
-                      Kind{"Double",
-                           [](engine::GameObject& o) { o.AddComponent<DoubleBuffActive>(); },
-                           "PopupManager.OpenDoublePopup"},
-                      Kind{"Stack", [](engine::GameObject& o) { o.AddComponent<StackExpActive>(); },
-                           "PopupManager.OpenStackPopup"}),
+    ::testing::Values(Kind{"Bomb", ItemPickup::Offer::Bomb, "PopupManager.OpenBombPopup"},
+                      Kind{"Double", ItemPickup::Offer::Double, "PopupManager.OpenDoublePopup"},
+                      Kind{"Stack", ItemPickup::Offer::Stack, "PopupManager.OpenStackPopup"}),
     [](const ::testing::TestParamInfo<Kind>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -39,8 +39,10 @@ class Badge : public ::testing::Test {
         engine::GameObject& cam = world.CreateObject("Camera");
         camera = &cam.AddComponent<engine::Camera>();
         camera->orthographicSize = 5.f;
-        engine::GameObject& run = world.CreateObject("Run");
+        engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        game->playerStats = &stats;
+        run.SetActive(true);
         core::GameManager::Instance = game;
         engine::GameObject& enemy = world.CreateObject("Enemy");
         enemy.AddComponent<core::GetEnemyStats>(&kind);

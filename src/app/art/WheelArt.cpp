@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/render/Art.h"
@@ -151,6 +152,12 @@ FaceCache& Cache() {
     return cache;
 }
 
+/// The face is shared by pictures that workers may paint at the same time.
+std::mutex& FaceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 cairo_surface_t* CachedFace() {
     FaceCache& cache = Cache();
     if (!cache.face) {
@@ -250,8 +257,12 @@ void PaintRing(cairo_t* cr, double side) {
 }  // namespace
 
 void DefineWheelArt(const std::vector<platform::WheelPiece>& pieces) {
-    Cache() = FaceCache{pieces, nullptr};
+    {
+        const std::lock_guard lock(FaceMutex());
+        Cache() = FaceCache{pieces, nullptr};
+    }
     engine::Art::Define("wheel_face", kWheelFacePx, kWheelFacePx, [](cairo_t* cr, double, double) {
+        const std::lock_guard lock(FaceMutex());
         cairo_set_source_surface(cr, CachedFace(), 0, 0);
         cairo_paint(cr);
     });
@@ -270,6 +281,7 @@ void DefineWheelArt(const std::vector<platform::WheelPiece>& pieces) {
 void TurnWheelFace(float degrees, std::optional<std::size_t> highlighted) {
     engine::Art::Define("wheel_face_turned", kWheelFacePx, kWheelFacePx,
                         [degrees, highlighted](cairo_t* cr, double w, double h) {
+                            const std::lock_guard lock(FaceMutex());
                             cairo_translate(cr, w / 2, h / 2);
                             cairo_rotate(cr, static_cast<double>(degrees) * kDegToRad);
                             cairo_translate(cr, -w / 2, -h / 2);

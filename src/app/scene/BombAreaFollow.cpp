@@ -16,7 +16,7 @@ constexpr float kBlastRingWidth = 1.8f;  // "Fx_Bomb"'s ring at scale 1, world u
 
 void BombAreaFollow::OnEnable() {
     Follow();
-    const engine::Prefab* blast = engine::Resources::Load("Fx_Bomb");
+    const engine::Prefab* blast = world().resources().Load("Fx_Bomb");
     if (!blast || !area) return;
     const float scale = 2.f * area->radius / kBlastRingWidth;
     world().Instantiate(*blast, transform().position()).transform().localScale = {scale, scale};

@@ -319,21 +319,21 @@ void BuildBomb(GameObject& o) {
     AddRing(o, kBombEmber, kBombEmbers, false, TurnOf(o));
 }
 
-void Register(const char* name, void (*build)(GameObject&)) {
-    engine::Resources::Register({name, [build](GameObject& o) {
-                                     build(o);
-                                     JournalEffect(o);
-                                 }});
+void Register(engine::Resources& resources, const char* name, void (*build)(GameObject&)) {
+    resources.Register({name, [build](GameObject& o) {
+                            build(o);
+                            JournalEffect(o);
+                        }});
 }
 }  // namespace
 
-void RegisterEffectPrefabs() {
-    Register("Fx_appear", BuildAppear);
-    Register("Fx_levelup", BuildLevelUp);
-    Register("Fx_lightball", BuildLightBall);
-    Register("Exp", BuildExpSparkle);
-    Register("FX_die", BuildBite);
-    Register("Fx_Bomb", BuildBomb);
+void RegisterEffectPrefabs(engine::Resources& resources) {
+    Register(resources, "Fx_appear", BuildAppear);
+    Register(resources, "Fx_levelup", BuildLevelUp);
+    Register(resources, "Fx_lightball", BuildLightBall);
+    Register(resources, "Exp", BuildExpSparkle);
+    Register(resources, "FX_die", BuildBite);
+    Register(resources, "Fx_Bomb", BuildBomb);
 }
 
 }  // namespace app

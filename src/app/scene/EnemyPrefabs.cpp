@@ -1,6 +1,5 @@
 #include "app/scene/EnemyPrefabs.h"
 
-#include <array>
 #include <string>
 
 #include "app/GameAssets.h"
@@ -8,9 +7,12 @@
 #include "app/art/ThreatArt.h"
 #include "app/scene/FigureTop.h"
 #include "core/GetEnemyStats.h"
+#include "core/Records.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,6 +50,7 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
                 const engine::Prefab* self) {
     const std::size_t i = static_cast<std::size_t>(level);
     o.tag = "Enemy";
+    o.layer = engine::layers::kEnemy;
     // A body of its own, so that it meets the static walls as well as the player.
     o.AddComponent<engine::Rigidbody2D>();
     auto& box = o.AddComponent<engine::BoxCollider2D>();
@@ -67,13 +70,11 @@ void BuildEnemy(engine::GameObject& o, const GameData& data, int level,
 }
 }  // namespace
 
-const std::vector<const engine::Prefab*>& MakeEnemyPrefabs(const GameData& data) {
-    static std::array<engine::Prefab, 19> prefabs;
-    static std::vector<const engine::Prefab*> list;
-    if (!list.empty()) return list;
-    for (int level = 0; level < static_cast<int>(prefabs.size()); ++level) {
-        engine::Prefab& p = prefabs[static_cast<std::size_t>(level)];
-        p.name = "Enemy_" + std::to_string(level);
+std::vector<const engine::Prefab*> MakeEnemyPrefabs(engine::Resources& resources,
+                                                    const GameData& data) {
+    std::vector<const engine::Prefab*> list;
+    for (int level = 0; level < core::kLevelCount; ++level) {
+        engine::Prefab& p = resources.Define("Enemy_" + std::to_string(level));
         p.build = [&data, level, self = &p](engine::GameObject& o) {
             BuildEnemy(o, data, level, self);
         };

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace engine {
+class Resources;
 struct Prefab;
 }
 
@@ -11,7 +12,11 @@ namespace app {
 
 struct GameData;
 
-/// Built once; the templates live until the app ends.
-[[nodiscard]] const std::vector<const engine::Prefab*>& MakeEnemyPrefabs(const GameData& data);
+/// Registers the templates ("Enemy_0".."Enemy_18") in the world's `resources` and returns
+/// them, entry i for level i. Every call registers them again in place (they keep their
+/// addresses): the instances built from then on read this call's `data`, which must
+/// outlive them.
+[[nodiscard]] std::vector<const engine::Prefab*> MakeEnemyPrefabs(engine::Resources& resources,
+                                                                  const GameData& data);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
+#include "app/scene/GameLayers.h"
 #include "app/scene/HudBuilder.h"
 #include "app/scene/HudClearance.h"
 #include "app/scene/ItemSceneBuilder.h"
@@ -23,6 +24,7 @@
 #include "core/UpdateExp.h"
 #include "core/StageController.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -79,7 +81,8 @@ engine::GameObject& MakeCanvas(engine::World& w, const char* name, int sortOrder
 
 void BuildGameScene(engine::World& w, const GameData& data) {
     core::PlayerStatsSO& stats = SharedPlayerStats();
-    RegisterEffectPrefabs();
+    RegisterEffectPrefabs(w.resources());
+    SetArenaCollisionLayers(w.physics());
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
     cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;
@@ -107,11 +110,12 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
     spawn.playerStats = &stats;
-    spawn.spawnList = MakePlayerPrefabs(data, stats, playerHud.joystick);
+    spawn.spawnList = MakePlayerPrefabs(w.resources(), data, stats, playerHud.joystick);
     // Pooled objects outlive a scene; waiting ones from an earlier run still point at that
     // run's joystick and HUD, so they go before this run takes any.
     for (const engine::Prefab* p : spawn.spawnList) w.pool().DestroyWaiting(*p);
-    for (const engine::Prefab* p : MakeEnemyPrefabs(data)) w.pool().DestroyWaiting(*p);
+    for (const engine::Prefab* p : MakeEnemyPrefabs(w.resources(), data))
+        w.pool().DestroyWaiting(*p);
 
     engine::GameObject& spawnerObj = w.CreateObject("EnemySpawner", nullptr, false);
     auto& enemySpawner = spawnerObj.AddComponent<world::EnemySpawner>();
@@ -143,7 +147,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
-    const WorldRefs worldRefs = BuildWorld(w, data.spawner);
+    const WorldRefs worldRefs = BuildWorld(w, data.spawner, stats);
     ConnectSpawner(enemySpawner, worldRefs, data, game, popups, stats);
     GuardHud(w, hudCanvas, *worldRefs.warningSign);
     ConnectRunNavigation(AddFocusNavigator(w), popups);

@@ -8,14 +8,14 @@
 #include "app/art/IconArt.h"
 #include "app/art/ItemArt.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/BomBoostActive.h"
-#include "world/DoubleBuffActive.h"
 #include "world/ItemMovement.h"
-#include "world/StackExpActive.h"
+#include "world/ItemPickup.h"
 
 namespace app {
 
@@ -31,26 +31,25 @@ constexpr float kPulseSeconds = 1.2f;
 constexpr float kPulseAmount = 0.06f;
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
+using Offer = world::ItemPickup::Offer;
 struct KindLook {
     ItemKind kind;
     const char* prefabName;
     const char* bubble;
     const char* icon;
+    Offer offer;
 };
 constexpr std::array<KindLook, 3> kLooks{{
-    {ItemKind::Bomb, "Item_Bomb", "item_bubble_bomb", "icon_bomb"},
-    {ItemKind::Double, "Item_Double", "item_bubble_double", "icon_x2"},
-    {ItemKind::Stack, "Item_Stack", "item_bubble_stack", "icon_plus10"},
+    {ItemKind::Bomb, "Item_Bomb", "item_bubble_bomb", "icon_bomb", Offer::Bomb},
+    {ItemKind::Double, "Item_Double", "item_bubble_double", "icon_x2", Offer::Double},
+    {ItemKind::Stack, "Item_Stack", "item_bubble_stack", "icon_plus10", Offer::Stack},
 }};
 
+/// What the instances are built with: the scene build that registered the templates.
 struct SceneRefs {
     const GameData* data = nullptr;
     core::PlayerStatsSO* stats = nullptr;
 };
-SceneRefs& Refs() {
-    static SceneRefs refs;
-    return refs;
-}
 
 /// Makes the bubble breathe; its parent's scale belongs to the item's size rules.
 class ItemPulse final : public engine::Component {
@@ -71,30 +70,17 @@ void AddSprite(GameObject& parent, const char* name, const char* picture, int or
     sprite.pixelsPerUnit = pixelsPerUnit;
 }
 
-void AddPickup(GameObject& o, ItemKind kind) {
-    switch (kind) {
-        case ItemKind::Bomb:
-            o.AddComponent<world::BomBoostActive>();
-            return;
-        case ItemKind::Double:
-            o.AddComponent<world::DoubleBuffActive>();
-            return;
-        case ItemKind::Stack:
-            o.AddComponent<world::StackExpActive>();
-            return;
-    }
-}
-
-void BuildItem(GameObject& o, const KindLook& look, const engine::Prefab* self) {
-    const SceneRefs& refs = Refs();
+void BuildItem(GameObject& o, const SceneRefs& refs, const KindLook& look,
+               const engine::Prefab* self) {
     const ItemData& items = refs.data->items;
     o.transform().localScale = {items.startScale, items.startScale};
+    o.layer = engine::layers::kItem;
     o.AddComponent<engine::CircleCollider2D>().radius =
         items.colliderShare * items.worldSize * 0.5f;
     auto& movement = o.AddComponent<world::ItemMovement>();
     movement.playerStatsSO = refs.stats;
     movement.kind = self;
-    AddPickup(o, look.kind);
+    o.AddComponent<world::ItemPickup>().offer = look.offer;
     GameObject& visual = o.world().CreateObject("Visual", &o);
     visual.AddComponent<ItemPulse>();
     AddSprite(visual, "Bubble", look.bubble, kBubbleOrder,
@@ -103,33 +89,28 @@ void BuildItem(GameObject& o, const KindLook& look, const engine::Prefab* self) 
               static_cast<float>(kIconPx) / (items.worldSize * kIconShare));
 }
 
-std::array<engine::Prefab, kLooks.size()>& Prefabs() {
-    static std::array<engine::Prefab, kLooks.size()> prefabs = [] {
-        std::array<engine::Prefab, kLooks.size()> made;
-        for (std::size_t i = 0; i < kLooks.size(); ++i) made[i].name = kLooks[i].prefabName;
-        return made;
-    }();
-    for (std::size_t i = 0; i < kLooks.size(); ++i) {
-        engine::Prefab& p = prefabs[i];
-        if (!p.build)
-            p.build = [look = kLooks[i], self = &p](GameObject& o) { BuildItem(o, look, self); };
-    }
-    return prefabs;
+[[nodiscard]] const KindLook& LookOf(ItemKind kind) {
+    for (const KindLook& look : kLooks)
+        if (look.kind == kind) return look;
+    return kLooks.front();
 }
 }  // namespace
 
-const engine::Prefab& ItemPrefab(ItemKind kind) {
-    for (std::size_t i = 0; i < kLooks.size(); ++i)
-        if (kLooks[i].kind == kind) return Prefabs()[i];
-    return Prefabs().front();
+std::vector<const engine::Prefab*> MakeItemPrefabs(engine::Resources& resources,
+                                                   const GameData& data,
+                                                   core::PlayerStatsSO& stats) {
+    const SceneRefs refs{&data, &stats};
+    for (const KindLook& look : kLooks) {
+        engine::Prefab& p = resources.Define(look.prefabName);
+        p.build = [refs, look, self = &p](GameObject& o) { BuildItem(o, refs, look, self); };
+    }
+    std::vector<const engine::Prefab*> list;
+    for (const ItemKind kind : data.items.kinds) list.push_back(ItemPrefab(resources, kind));
+    return list;
 }
 
-std::vector<const engine::Prefab*> MakeItemPrefabs(const GameData& data,
-                                                   core::PlayerStatsSO& stats) {
-    Refs() = {&data, &stats};
-    std::vector<const engine::Prefab*> list;
-    for (const ItemKind kind : data.items.kinds) list.push_back(&ItemPrefab(kind));
-    return list;
+const engine::Prefab* ItemPrefab(const engine::Resources& resources, ItemKind kind) {
+    return resources.Load(LookOf(kind).prefabName);
 }
 
 }  // namespace app

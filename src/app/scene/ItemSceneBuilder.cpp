@@ -9,14 +9,14 @@
 #include "app/scene/ViewEdgePoint.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/ObjectPool.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "world/BomBoost.h"
-#include "world/DoubleBuffTime.h"
+#include "world/BoostTimeBar.h"
 #include "world/ItemController.h"
-#include "world/StackExpTime.h"
 
 namespace app {
 
@@ -33,6 +33,7 @@ void BuildSpawnPoints(engine::World& world, const ItemData& data, world::ItemCon
 }
 
 void BuildBombArea(engine::GameObject& area, const ItemData& data) {
+    area.layer = engine::layers::kBombArea;
     area.AddComponent<engine::Rigidbody2D>();  // enemies carry no body of their own
     auto& circle = area.AddComponent<engine::CircleCollider2D>();
     area.AddComponent<world::BomBoost>();
@@ -42,22 +43,26 @@ void BuildBombArea(engine::GameObject& area, const ItemData& data) {
 }
 
 void BuildTimerBars(core::GameManager& gameManager, const HudRefs& hud) {
-    auto& doubleBar = hud.DoubleExpTimeObj->AddComponent<world::DoubleBuffTime>();
+    using Boost = world::BoostTimeBar::Boost;
+    auto& doubleBar = hud.DoubleExpTimeObj->AddComponent<world::BoostTimeBar>();
     doubleBar.gameManager = &gameManager;
     doubleBar.image = hud.doubleExpTimeFill;
-    auto& stackBar = hud.stackExpTimeObj->AddComponent<world::StackExpTime>();
+    doubleBar.boost = Boost::DoubleExp;
+    auto& stackBar = hud.stackExpTimeObj->AddComponent<world::BoostTimeBar>();
     stackBar.gameManager = &gameManager;
-    stackBar.Image = hud.stackExpTimeFill;
+    stackBar.image = hud.stackExpTimeFill;
+    stackBar.boost = Boost::StackExp;
 }
 }  // namespace
 
 void BuildItemScene(engine::World& world, const GameData& data, core::PlayerStatsSO& stats,
                     core::GameManager& gameManager, const HudRefs& hud,
                     world::ItemController& items) {
-    items.itemPrefabs = MakeItemPrefabs(data, stats);
+    items.itemPrefabs = MakeItemPrefabs(world.resources(), data, stats);
     // Pooled items outlive a scene; waiting ones still point at the last run's controllers.
     for (const ItemKind kind : {ItemKind::Bomb, ItemKind::Double, ItemKind::Stack})
-        world.pool().DestroyWaiting(ItemPrefab(kind));
+        if (const engine::Prefab* prefab = ItemPrefab(world.resources(), kind))
+            world.pool().DestroyWaiting(*prefab);
     BuildSpawnPoints(world, data.items, items);
     BuildBombArea(*gameManager.bomBoostCollide, data.items);
     BuildTimerBars(gameManager, hud);

@@ -10,14 +10,16 @@
 
 #include "app/GameData.h"
 #include "app/art/PlayerRingArt.h"
-#include "app/scene/FigureTop.h"
 #include "app/art/UiSkinArt.h"
+#include "app/scene/FigureTop.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
@@ -55,16 +57,12 @@ constexpr int kPlayerRingOrder = 5;
 constexpr float kRingShareOfCollider = 1.5f;
 constexpr std::array<const char*, 3> kPipNames{"Health1", "Health2", "Health3"};
 
-/// What the next instances are built with; set by every MakePlayerPrefabs call.
+/// What the instances are built with: the scene build that registered the templates.
 struct SceneRefs {
     const GameData* data = nullptr;
     core::PlayerStatsSO* stats = nullptr;
     player::JoystickController* joystick = nullptr;
 };
-SceneRefs& Refs() {
-    static SceneRefs refs;
-    return refs;
-}
 
 [[nodiscard]] std::string DinoPicture(int level) {
     return "dino_" + std::to_string(level);
@@ -160,10 +158,10 @@ GameObject& BuildHealthBar(GameObject& root, float heartWidth, float y, float fe
     return bar;
 }
 
-void BuildPlayer(GameObject& o, int level) {
-    const SceneRefs& refs = Refs();
+void BuildPlayer(GameObject& o, const SceneRefs& refs, int level) {
     const PlayerLevelData& look = refs.data->players[static_cast<std::size_t>(level)];
     o.tag = "Player";
+    o.layer = engine::layers::kPlayer;
     o.AddComponent<engine::Rigidbody2D>();
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.size = look.collider;
@@ -205,20 +203,16 @@ void BuildPlayer(GameObject& o, int level) {
 }
 }  // namespace
 
-std::vector<const engine::Prefab*> MakePlayerPrefabs(const GameData& data,
+std::vector<const engine::Prefab*> MakePlayerPrefabs(engine::Resources& resources,
+                                                     const GameData& data,
                                                      core::PlayerStatsSO& stats,
                                                      player::JoystickController* joystick) {
-    static std::array<engine::Prefab, core::kLevelCount> prefabs;
-    Refs() = {&data, &stats, joystick};
+    const SceneRefs refs{&data, &stats, joystick};
     std::vector<const engine::Prefab*> list;
-    for (int level = 0; level < core::kLevelCount; ++level) {
-        engine::Prefab& p = prefabs[static_cast<std::size_t>(level)];
-        if (!p.build) {
-            p.name = "Player_" + std::to_string(level);
-            p.build = [level](GameObject& o) { BuildPlayer(o, level); };
-        }
-        list.push_back(&p);
-    }
+    for (int level = 0; level < core::kLevelCount; ++level)
+        list.push_back(
+            &resources.Register({"Player_" + std::to_string(level),
+                                 [refs, level](GameObject& o) { BuildPlayer(o, refs, level); }}));
     return list;
 }
 

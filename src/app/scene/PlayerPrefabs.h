@@ -7,6 +7,7 @@ namespace core {
 struct PlayerStatsSO;
 }
 namespace engine {
+class Resources;
 struct Prefab;
 }
 namespace player {
@@ -22,15 +23,17 @@ inline constexpr int kPlayerGlowOrder = 38;
 inline constexpr int kPlayerDinoOrder = 40;
 inline constexpr int kPlayerHealthOrder = 44;
 
-/// The templates live until the app ends; each call points them at this scene's shared
-/// record and joystick (used by the instances built from then on) and returns them,
-/// entry i for level i. Each template builds, in this order on its root (tag "Player"):
+/// Registers the templates in the world's `resources` and returns them, entry i for level
+/// i. Every call registers them again in place (they keep their addresses): the instances
+/// built from then on read this call's `data`, shared record and joystick, which must
+/// outlive those instances. Each template builds, in this order on its root (tag "Player"):
 /// Rigidbody2D, BoxCollider2D (the level's collider), GetPlayerStats, PlayerManager,
 /// PlayerController, PlayerMovement, ScreenBorder, TouchDrag (drag off) and Animator;
 /// and the children "Dino" (the picture with its shake and look, feet on the collider's
 /// bottom edge) with its own child "Dino/Glow" (the halo, just behind, moving and facing
 /// with it), and "HealthBar" (above the head, with the pips "Health1".."Health3").
 [[nodiscard]] std::vector<const engine::Prefab*> MakePlayerPrefabs(
-    const GameData& data, core::PlayerStatsSO& stats, player::JoystickController* joystick);
+    engine::Resources& resources, const GameData& data, core::PlayerStatsSO& stats,
+    player::JoystickController* joystick);
 
 }  // namespace app

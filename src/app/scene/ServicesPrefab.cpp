@@ -125,12 +125,12 @@ void BuildNoInternetPanel(GameObject& parent) {
     root.SetActive(true);
 }
 
-void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics,
-                            bool virtualUtc) {
-    engine::Resources::Register({services::Bootstrapper3rd::kResourceName,
-                                 [&data, analytics, virtualUtc](GameObject& object) {
-                                     BuildServices(object, data, analytics, virtualUtc);
-                                 }});
+void RegisterServicesPrefab(engine::Resources& resources, const GameData& data,
+                            const services::AnalyticsSettings& analytics, bool virtualUtc) {
+    resources.Register({services::Bootstrapper3rd::kResourceName,
+                        [&data, analytics, virtualUtc](GameObject& object) {
+                            BuildServices(object, data, analytics, virtualUtc);
+                        }});
 }
 
 }  // namespace app

@@ -5,16 +5,17 @@
 
 namespace engine {
 class GameObject;
+class Resources;
 }
 
 namespace app {
 
 struct GameData;
 
-/// Registers the template "Services" in engine::Resources; `data` must outlive it.
+/// Registers the template "Services" in the world's templates; `data` must outlive them.
 /// virtualUtc: the ad service's clock follows the world's real clock (headless runs).
-void RegisterServicesPrefab(const GameData& data, const services::AnalyticsSettings& analytics,
-                            bool virtualUtc = false);
+void RegisterServicesPrefab(engine::Resources& resources, const GameData& data,
+                            const services::AnalyticsSettings& analytics, bool virtualUtc = false);
 /// Builds the no-connection panel (hidden, its own canvas) under `parent`.
 void BuildNoInternetPanel(engine::GameObject& parent);
 

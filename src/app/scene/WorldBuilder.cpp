@@ -1,6 +1,8 @@
 #include "app/scene/WorldBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/GameData.h"
@@ -9,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -39,9 +42,13 @@ constexpr engine::Color kLabelColor = engine::Color::Hex(0xffd23f);
 constexpr engine::Color kInk = engine::Color::Hex(0x2b1d14);
 
 /// Keeps the spawn points and walls just outside the view at every zoom: the camera
-/// stays centred on the origin and only its size changes.
+/// stays centred on the origin and only its size changes. While the camera glides out to
+/// a bigger view they already sit outside the view it is heading for, so nothing that
+/// comes in during the zoom (a wheel reward, a breakthrough, a giant) starts on screen.
 class EnemyPathZoom final : public engine::Component {
   public:
+    const core::PlayerStatsSO* stats = nullptr;
+
     void OnEnable() override { Follow(); }
     void Update() override { Follow(); }
 
@@ -49,7 +56,10 @@ class EnemyPathZoom final : public engine::Component {
     void Follow() {
         const engine::Camera* camera = engine::Camera::main;
         if (!camera) return;
-        const float s = camera->orthographicSize;
+        float s = camera->orthographicSize;
+        if (stats)
+            if (const std::optional<float> target = core::GameManager::CameraSizeFor(stats->playerLevel))
+                s = std::max(s, *target);
         transform().localScale = {s, s};
     }
 };
@@ -90,6 +100,7 @@ void MakeWall(engine::World& w, engine::GameObject& path, const SpawnerData& dat
               const char* name) {
     engine::GameObject& wall = w.CreateObject(name, &path);
     wall.tag = "Wall";
+    wall.layer = engine::layers::kWall;
     wall.transform().localPosition = {side * (kViewAspect + data.wallMargin + kWallWidth * 0.5f),
                                       0.f};
     wall.AddComponent<engine::BoxCollider2D>().size = {kWallWidth, kWallHeight};
@@ -115,14 +126,14 @@ engine::GameObject& MakeWarningSign(engine::World& w) {
 }
 }  // namespace
 
-WorldRefs BuildWorld(engine::World& w, const SpawnerData& data) {
+WorldRefs BuildWorld(engine::World& w, const SpawnerData& data, const core::PlayerStatsSO& stats) {
     WorldRefs refs;
     engine::GameObject& path = w.CreateObject("EnemyPath", nullptr, false);
     MakeSide(w, path, data, -1.f, "SpawnLeft", refs);
     MakeSide(w, path, data, 1.f, "SpawnRight", refs);
     MakeWall(w, path, data, -1.f, "EnemyWallLeft");
     MakeWall(w, path, data, 1.f, "EnemyWallRight");
-    path.AddComponent<EnemyPathZoom>();
+    path.AddComponent<EnemyPathZoom>().stats = &stats;
     path.SetActive(true);
     refs.warningSign = &MakeWarningSign(w);
     return refs;
@@ -135,7 +146,7 @@ void ConnectSpawner(world::EnemySpawner& spawner, const WorldRefs& refs, const G
     spawner.popupManager = &popups;
     spawner.playerStats = &stats;
     spawner.gameManager = &game;
-    spawner.enemyPrefabs = MakeEnemyPrefabs(data);
+    spawner.enemyPrefabs = MakeEnemyPrefabs(spawner.world().resources(), data);
     spawner.listSpawnPoint = refs.spawnPoints;
     const SpawnerData& s = data.spawner;
     float* const repeats[] = {&spawner.DownTo_5_7_Repeat, &spawner.DownTo_3_4_Repeat,

@@ -1,8 +1,14 @@
 #include "engine/render/Art.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/render/SdlPtr.h"
@@ -17,19 +23,44 @@ constexpr float kGreyContrast = 0.7f;
 constexpr float kGreyLift = 60.f / 255.f;
 constexpr float kChannelMax = 255.f;
 
+enum class PaintState { Waiting, Painting, Painted };  // painted once, even when it failed
+
 struct Entry {
     int width = 0;
     int height = 0;
     Art::Painter painter;
     std::uint64_t version = 0;
-    bool painted = false;  // painted once, even when painting failed
+    PaintState state = PaintState::Waiting;
     SurfacePtr colour;
     SurfacePtr grey;
 };
 
-std::map<std::string, Entry, std::less<>>& Registry() {
-    static std::map<std::string, Entry, std::less<>> registry;
+struct Registry {
+    std::mutex mutex;
+    std::condition_variable painted;
+    std::condition_variable wantedChanged;
+    std::map<std::string, Entry, std::less<>> entries;
+    std::deque<std::string> wanted;  // asked for before they were painted, newest first
+    std::vector<std::thread> workers;
+    std::atomic<bool> stopping{false};
+    std::atomic<std::uint64_t> paints{0};
+    ~Registry() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wantedChanged.notify_all();
+        for (std::thread& worker : workers) worker.join();
+    }
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
     return registry;
+}
+
+std::map<std::string, Entry, std::less<>>& Entries() {
+    return TheRegistry().entries;
 }
 
 std::uint64_t NextVersion() {
@@ -63,10 +94,68 @@ SurfacePtr ToSdlSurface(cairo_surface_t* image, int width, int height) {
     return out;
 }
 
-SurfacePtr Paint(const std::string& name, const Entry& e) {
-    SurfacePtr out = Art::PaintToSurface(e.width, e.height, e.painter);
+SurfacePtr Paint(const std::string& name, int width, int height, const Art::Painter& painter) {
+    SurfacePtr out = Art::PaintToSurface(width, height, painter);
     if (!out) log::Error("Render: picture '" + name + "' could not be painted");
     return out;
+}
+
+/// Paints a waiting entry outside the lock, which is held on entry and on return; the
+/// result is kept only if the picture was not redefined meanwhile.
+void PaintLocked(std::unique_lock<std::mutex>& lock, const std::string& name, Entry& e) {
+    e.state = PaintState::Painting;
+    const int width = e.width, height = e.height;
+    const std::uint64_t version = e.version;
+    const Art::Painter painter = e.painter;
+    lock.unlock();
+    SurfacePtr made = Paint(name, width, height, painter);
+    ++TheRegistry().paints;
+    lock.lock();
+    auto it = Entries().find(name);
+    if (it != Entries().end() && it->second.version == version) {
+        it->second.colour = std::move(made);
+        it->second.state = PaintState::Painted;
+    }
+    TheRegistry().painted.notify_all();
+}
+
+/// The next wanted picture still to paint, or null when none is wanted now.
+Entry* NextWanted(std::string& name) {
+    Registry& r = TheRegistry();
+    while (!r.wanted.empty()) {
+        name = std::move(r.wanted.front());
+        r.wanted.pop_front();
+        auto it = r.entries.find(name);
+        if (it != r.entries.end() && it->second.state == PaintState::Waiting) return &it->second;
+    }
+    return nullptr;
+}
+
+void PaintWorker() {
+    Registry& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    std::string name;
+    while (!r.stopping) {
+        if (Entry* e = NextWanted(name)) {
+            PaintLocked(lock, name, *e);
+            continue;
+        }
+        r.wantedChanged.wait(lock, [&r] { return r.stopping || !r.wanted.empty(); });
+    }
+}
+
+/// The colour surface, painted here or waited for; the lock is held throughout.
+SDL_Surface* ColourLocked(std::unique_lock<std::mutex>& lock, const std::string& name, Entry& e) {
+    if (e.state == PaintState::Waiting) PaintLocked(lock, name, e);
+    const std::uint64_t version = e.version;
+    TheRegistry().painted.wait(lock, [&] {
+        auto it = Entries().find(name);
+        return it == Entries().end() || it->second.version != version ||
+               it->second.state == PaintState::Painted;
+    });
+    auto it = Entries().find(name);
+    if (it == Entries().end() || it->second.version != version) return nullptr;
+    return it->second.colour.get();
 }
 
 SurfacePtr Greyscale(const SDL_Surface& colour) {
@@ -104,8 +193,11 @@ void Art::Define(std::string name, int widthPx, int heightPx, Painter painter) {
                    std::to_string(heightPx));
         return;
     }
-    Entry& e = Registry()[std::move(name)];
-    e = Entry{widthPx, heightPx, std::move(painter), NextVersion(), false, nullptr, nullptr};
+    const std::lock_guard lock(TheRegistry().mutex);
+    Entry& e = Entries()[std::move(name)];
+    e = Entry{widthPx, heightPx, std::move(painter), NextVersion(), PaintState::Waiting, nullptr,
+              nullptr};
+    TheRegistry().painted.notify_all();  // a wait for the old picture ends
 }
 
 SurfacePtr Art::PaintToSurface(int widthPx, int heightPx, const Painter& painter) {
@@ -125,41 +217,106 @@ SurfacePtr Art::PaintToSurface(int widthPx, int heightPx, const Painter& painter
 }
 
 bool Art::Has(std::string_view name) {
-    return Registry().contains(name);
+    const std::lock_guard lock(TheRegistry().mutex);
+    return Entries().contains(name);
 }
 
 std::optional<Vec2> Art::Size(std::string_view name) {
-    const auto it = Registry().find(name);
-    if (it == Registry().end()) return std::nullopt;
+    const std::lock_guard lock(TheRegistry().mutex);
+    const auto it = Entries().find(name);
+    if (it == Entries().end()) return std::nullopt;
     return Vec2{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
 }
 
 std::vector<std::string> Art::Names() {
+    const std::lock_guard lock(TheRegistry().mutex);
     std::vector<std::string> names;
-    for (const auto& [name, entry] : Registry()) names.push_back(name);
+    for (const auto& [name, entry] : Entries()) names.push_back(name);
     return names;
 }
 
 void Art::Clear() {
-    Registry().clear();
+    StopPainting();
+    const std::lock_guard lock(TheRegistry().mutex);
+    Entries().clear();
+    TheRegistry().wanted.clear();
+}
+
+unsigned Art::PaintAhead(unsigned threads) {
+    Registry& r = TheRegistry();
+    StopPainting();
+    unsigned started = 0;
+    for (; started < threads; ++started) {
+        try {
+            r.workers.emplace_back(PaintWorker);
+        } catch (const std::system_error&) {
+            break;  // no threads here: pictures are painted on first use
+        }
+    }
+    return started;
+}
+
+std::uint64_t Art::PaintCount() {
+    return TheRegistry().paints;
+}
+
+void Art::StopPainting() {
+    Registry& r = TheRegistry();
+    {
+        const std::lock_guard lock(r.mutex);
+        r.stopping = true;
+    }
+    r.wantedChanged.notify_all();
+    for (std::thread& worker : r.workers) worker.join();
+    r.workers.clear();
+    r.stopping = false;
 }
 
 SDL_Surface* Art::Surface(std::string_view name, bool grey) {
-    const auto it = Registry().find(name);
-    if (it == Registry().end()) return nullptr;
-    Entry& e = it->second;
-    if (!e.painted) {
-        e.painted = true;
-        e.colour = Paint(it->first, e);
-    }
-    if (!grey || !e.colour) return e.colour.get();
-    if (!e.grey) e.grey = Greyscale(*e.colour);
+    std::unique_lock lock(TheRegistry().mutex);
+    const auto it = Entries().find(name);
+    if (it == Entries().end()) return nullptr;
+    const std::string key = it->first;
+    SDL_Surface* colour = ColourLocked(lock, key, it->second);
+    if (!grey || !colour) return colour;
+    Entry& e = Entries().find(key)->second;
+    if (!e.grey) e.grey = Greyscale(*colour);
     return e.grey.get();
 }
 
+SDL_Surface* Art::TrySurface(std::string_view name, bool grey) {
+    {
+        std::unique_lock lock(TheRegistry().mutex);
+        const auto it = Entries().find(name);
+        if (it == Entries().end()) return nullptr;
+        if (it->second.state != PaintState::Painted) {
+            if (it->second.state == PaintState::Waiting) {
+                TheRegistry().wanted.push_front(it->first);
+                TheRegistry().wantedChanged.notify_one();
+            }
+            return nullptr;
+        }
+        if (!grey) return it->second.colour.get();
+    }
+    return Surface(name, grey);  // painted: only the grey one may still need making
+}
+
+void Art::Release(std::string_view name) {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    for (const auto& [n, e] : r.entries)
+        if (e.state == PaintState::Painting) return;
+    const auto it = r.entries.find(name);
+    if (it == r.entries.end() || it->second.state != PaintState::Painted) return;
+    it->second.colour.reset();
+    it->second.grey.reset();
+    it->second.state = PaintState::Waiting;
+}
+
 std::uint64_t Art::Version(std::string_view name) {
-    const auto it = Registry().find(name);
-    return it == Registry().end() ? 0 : it->second.version;
+    const std::lock_guard lock(TheRegistry().mutex);
+    const auto it = Entries().find(name);
+    return it == Entries().end() ? 0 : it->second.version;
 }
 
 }  // namespace engine

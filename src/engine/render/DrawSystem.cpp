@@ -24,7 +24,8 @@ Camera* MainCamera(World& world) {
 }
 
 void DrawSprites(World& world, Renderer& renderer, const Camera& camera) {
-    std::vector<const SpriteRenderer*> sprites;
+    static std::vector<const SpriteRenderer*> sprites;  // kept: a frame allocates nothing
+    sprites.clear();
     for (const auto& o : world.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components())

@@ -1,5 +1,7 @@
 #pragma once
 // The root of a UI tree: everything under it is laid out on the 1080 x 1920 screen.
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -13,6 +15,14 @@ class Canvas : public Component {
     int sortOrder = 0;
 
     void Awake() override;
+    void OnDestroy() override;
+
+    /// Every canvas that has woken and is not destroyed, in any World (the UI walks these
+    /// rather than every object of the world).
+    [[nodiscard]] static const std::vector<Canvas*>& AllWoken() { return Live(); }
+
+  private:
+    static std::vector<Canvas*>& Live();
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiEvents.h"
@@ -28,8 +26,8 @@ EventSystem& EventSystem::For(World& world) {
 void EventSystem::CancelSuspended() {
     for (auto it = presses_.begin(); it != presses_.end();) {
         const Press press = it->second;
-        const GameObject* o = press.objectId ? world().FindById(press.objectId) : nullptr;
-        if (o && world().Runs(*o)) {
+        const Component* handler = press.handler.get();
+        if (handler && world().Runs(handler->gameObject())) {
             ++it;
             continue;
         }
@@ -66,14 +64,11 @@ bool EventSystem::ReachesForeground(const PointerEvent& e) const {
 }
 
 PointerHandler* EventSystem::Live(const Press& press) const {
-    if (press.objectId == 0) return nullptr;
-    const GameObject* o = world().FindById(press.objectId);
-    if (!o || o->destroyed() || !o->activeInHierarchy()) return nullptr;
-    const auto& comps = o->components();
-    const bool present = std::any_of(comps.begin(), comps.end(),
-                                     [&](const auto& c) { return c.get() == press.handler; });
-    if (!present || !press.handler->enabled()) return nullptr;
-    return dynamic_cast<PointerHandler*>(press.handler);
+    Component* handler = press.handler.get();
+    if (!handler || !handler->enabled()) return nullptr;
+    const GameObject& o = handler->gameObject();
+    if (o.destroyed() || !o.activeInHierarchy()) return nullptr;
+    return dynamic_cast<PointerHandler*>(handler);
 }
 
 void EventSystem::Down(const PointerEvent& e) {
@@ -82,7 +77,7 @@ void EventSystem::Down(const PointerEvent& e) {
     GameObject* hit = RaycastUi(world(), e.position);
     if (!hit) return;
     Component* handler = NearestHandler(hit);
-    Press press{handler ? handler->gameObject().id() : 0, handler, e.position};
+    const Press press{handler, e.position};
     presses_[e.id] = press;
     if (PointerHandler* h = Live(press)) h->OnPointerDown({e.id, e.position, e.position});
 }
@@ -104,7 +99,7 @@ void EventSystem::Up(const PointerEvent& e) {
     const PointerData data{e.id, e.position, press.pressPosition};
     h->OnPointerUp(data);
     GameObject* hit = RaycastUi(world(), e.position);
-    if (hit && NearestHandler(hit) == press.handler && Live(press)) h->OnPointerClick(data);
+    if (hit && NearestHandler(hit) == press.handler.get() && Live(press)) h->OnPointerClick(data);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "engine/Ref.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -24,8 +25,7 @@ class EventSystem : public Component {
 
   private:
     struct Press {
-        std::uint64_t objectId = 0;    // 0: swallowed by an element without a handler
-        Component* handler = nullptr;  // checked against the object before every use
+        Ref<Component> handler;  // none: swallowed by an element without a handler
         Vec2 pressPosition;
     };
     void Down(const PointerEvent& e);

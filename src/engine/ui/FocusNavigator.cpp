@@ -78,6 +78,12 @@ void FocusNavigator::Awake() {
 
 std::vector<Button*> FocusNavigator::Reachable() const {
     std::vector<Button*> out;
+    Reachable(out);
+    return out;
+}
+
+void FocusNavigator::Reachable(std::vector<Button*>& out) const {
+    out.clear();
     VisitUi(world(), [&](GameObject& o, const UiState& state) {
         auto* button = o.GetComponent<Button>();
         if (!button || !button->enabled() || !button->interactable || state.greyed ||
@@ -87,12 +93,10 @@ std::vector<Button*> FocusNavigator::Reachable() const {
         if (ButtonOf(RaycastUi(world(), RectTransform::RectOf(o).Center())) == button)
             out.push_back(button);
     });
-    return out;
 }
 
 Button* FocusNavigator::focused() const {
-    GameObject* o = focusedId_ ? world().FindById(focusedId_) : nullptr;
-    return o ? o->GetComponent<Button>() : nullptr;
+    return focused_.get();
 }
 
 bool FocusNavigator::highlightShown() const {
@@ -130,7 +134,7 @@ void FocusNavigator::MoveFocus(const std::vector<Button*>& buttons, Vec2 directi
         // The first move only shows where the focus is: the main button, else the top one.
         Button* start = TopWithRole(buttons, mainButtons);
         if (!start && !buttons.empty()) start = buttons.back();
-        focusedId_ = start ? start->gameObject().id() : 0;
+        focused_ = start;
         return;
     }
     std::vector<Rect> others;
@@ -141,8 +145,7 @@ void FocusNavigator::MoveFocus(const std::vector<Button*>& buttons, Vec2 directi
         owners.push_back(b);
     }
     const Vec2 from = RectTransform::RectOf(current->gameObject()).Center();
-    if (const auto next = Nearest(from, direction, others))
-        focusedId_ = owners[*next]->gameObject().id();
+    if (const auto next = Nearest(from, direction, others)) focused_ = owners[*next];
 }
 
 void FocusNavigator::Press(const Button& button) {
@@ -154,10 +157,11 @@ void FocusNavigator::Press(const Button& button) {
 
 void FocusNavigator::Update() {
     const Input& input = world().input();
-    const std::vector<Button*> buttons = Reachable();
+    Reachable(reachable_);
+    const std::vector<Button*>& buttons = reachable_;
     if (Button* current = focused();
         current && std::find(buttons.begin(), buttons.end(), current) == buttons.end())
-        focusedId_ = 0;
+        focused_ = nullptr;
     const bool steering = directionsSteer && directionsSteer() &&
                           !TopWithRole(buttons, mainButtons) && !TopWithRole(buttons, backButtons);
     if (!steering) {

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ class FocusNavigator : public Component {
 
     /// The buttons a finger could press now, in draw order (the top-most last).
     [[nodiscard]] std::vector<Button*> Reachable() const;
+    /// The same into `out` (cleared first), which keeps its storage.
+    void Reachable(std::vector<Button*>& out) const;
     [[nodiscard]] Button* focused() const;
     [[nodiscard]] bool highlightShown() const;
 
@@ -54,7 +57,8 @@ class FocusNavigator : public Component {
     void MoveFocus(const std::vector<Button*>& buttons, Vec2 direction);
     void Press(const Button& button);
 
-    std::uint64_t focusedId_ = 0;  // the focused button's object, 0 for none
+    Ref<Button> focused_;             // none when unset or its object went
+    std::vector<Button*> reachable_;  // kept between frames: a frame allocates nothing
     GameObject* highlight_ = nullptr;
     Image* ring_ = nullptr;
 };

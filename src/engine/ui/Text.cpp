@@ -20,10 +20,18 @@ Text::Key Text::CurrentKey() const {
             Fonts::generation()};
 }
 
+bool Text::Unchanged() const {
+    return built_ && key_.text == text && key_.fontSize == fontSize &&
+           key_.minFontSize == minFontSize && key_.outlineWidth == outlineWidth &&
+           key_.rgb == color.WithAlpha(1.f) && key_.outline == outlineColor &&
+           key_.align == horizontalAlign &&
+           key_.box == RectTransform::SpaceOf(gameObject()).size &&
+           key_.fonts == Fonts::generation();
+}
+
 void Text::Refresh() {
-    Key key = CurrentKey();
-    if (built_ && key == key_) return;
-    key_ = std::move(key);
+    if (Unchanged()) return;
+    key_ = CurrentKey();
     built_ = true;
     surface_.reset();
     layout_ = {};
@@ -42,6 +50,7 @@ int Text::fittedFontSize() {
 }
 
 void Text::Draw(Renderer& renderer, const UiState& state) {
+    if (!renderer.paintsText() && !Unchanged()) return;
     Refresh();
     if (!surface_) return;
     const float alpha = color.a * state.alpha;

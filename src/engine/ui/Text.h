@@ -44,6 +44,8 @@ class Text : public Component {
         bool operator==(const Key&) const = default;
     };
     [[nodiscard]] Key CurrentKey() const;
+    /// Whether what is painted still matches, without copying the text.
+    [[nodiscard]] bool Unchanged() const;
     void Refresh();
 
     Key key_;

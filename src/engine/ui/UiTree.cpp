@@ -35,21 +35,39 @@ void Visit(GameObject& object, UiState state,
 }
 }  // namespace
 
-std::vector<Canvas*> RootCanvases(const World& world) {
-    std::vector<Canvas*> roots;
-    for (const auto& o : world.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        auto* canvas = o->GetComponent<Canvas>();
-        if (canvas && canvas->enabled() && !HasCanvasAbove(*o)) roots.push_back(canvas);
+void RootCanvases(const World& world, std::vector<Canvas*>& roots) {
+    roots.clear();
+    // The canvases alone, not every object of the world (an arena holds thousands).
+    for (Canvas* canvas : Canvas::AllWoken()) {
+        const GameObject& o = canvas->gameObject();
+        if (&canvas->world() != &world || o.destroyed() || !o.activeInHierarchy()) continue;
+        if (o.GetComponent<Canvas>() == canvas && canvas->enabled() && !HasCanvasAbove(o))
+            roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // Creation order is unique, so a plain sort gives the one order (and needs no buffer).
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->order() < b->order();
     });
+}
+
+std::vector<Canvas*> RootCanvases(const World& world) {
+    std::vector<Canvas*> roots;
+    RootCanvases(world, roots);
     return roots;
 }
 
 void VisitUi(const World& world, const std::function<void(GameObject&, const UiState&)>& visit) {
-    for (Canvas* canvas : RootCanvases(world)) Visit(canvas->gameObject(), UiState{}, visit);
+    // One list per nesting level (a visit may walk the UI again), kept between frames.
+    static std::vector<std::vector<Canvas*>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    struct Level {
+        std::vector<Canvas*> roots;
+        ~Level() { lists[--depth] = std::move(roots); }
+    } level{std::move(lists[depth])};
+    ++depth;
+    RootCanvases(world, level.roots);
+    for (Canvas* canvas : level.roots) Visit(canvas->gameObject(), UiState{}, visit);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct UiState {
 /// Active, enabled canvases with no canvas above them, in draw order (sortOrder, then
 /// creation order).
 [[nodiscard]] std::vector<Canvas*> RootCanvases(const World& world);
+/// The same into `out` (cleared first), which keeps its storage.
+void RootCanvases(const World& world, std::vector<Canvas*>& out);
 
 /// Calls visit for every active object of every root canvas in draw order (a parent
 /// before its children, earlier siblings first). Subtrees at alpha 0 are skipped.

@@ -1,7 +1,10 @@
 // The browser's fetch for the remote configuration. Same meaning of the answer as the
 // native client: 200 with a body is ok, any other status fails with it, 429 carries
-// Retry-After seconds, no answer in time fails with status 0. Only http(s) addresses
-// (relative ones included, resolved against the page) can be fetched from a page.
+// Retry-After seconds, no whole answer in time fails, as does one longer than the cap.
+// Only http(s) addresses (relative ones included, resolved against the page) can be
+// fetched from a page.
+#include <emscripten/em_asm.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -61,13 +64,26 @@ std::string Headers(emscripten_fetch_t* fetch) {
     return text;
 }
 
-FetchResponse ResponseOf(emscripten_fetch_t* fetch) {
+FetchResponse Failure(std::string why) {
+    FetchResponse out;
+    out.error = std::move(why);
+    return out;
+}
+
+std::string TooLong() {
+    return "the answer is longer than " + std::to_string(kMaxAnswerBytes) + " bytes";
+}
+
+/// `timedOut`: the deadline has passed (the page's request ends without a status on a
+/// timeout as on a refused connection).
+FetchResponse ResponseOf(emscripten_fetch_t* fetch, std::chrono::milliseconds timeout, bool timedOut) {
+    if (fetch->status == 0) {
+        if (timedOut) return Failure("no whole answer within " + std::to_string(timeout.count()) + " ms");
+        return Failure("no answer (" + std::string(fetch->statusText) + ")");
+    }
+    if (fetch->numBytes > kMaxAnswerBytes) return Failure(TooLong());
     FetchResponse out;
     out.status = fetch->status;
-    if (fetch->status == 0) {
-        out.error = "no answer (" + std::string(fetch->statusText) + ")";
-        return out;
-    }
     out.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     out.ok = fetch->status == kStatusOk;
     if (!out.ok) out.error = "status " + std::to_string(fetch->status);
@@ -75,26 +91,41 @@ FetchResponse ResponseOf(emscripten_fetch_t* fetch) {
     return out;
 }
 
+// Stops the page's request under `fetch` so that it never touches the struct again, then
+// frees it. (Closing alone would free the struct while the request still writes into it.)
+void Abort(emscripten_fetch_t* fetch) {
+    fetch->userData = nullptr;
+    EM_ASM(
+        {
+            const request = typeof Fetch !== 'undefined' && Fetch.xhrs && Fetch.xhrs[$0 - 1];
+            if (request) request.abort();
+        },
+        fetch->id);
+    emscripten_fetch_close(fetch);  // reports the abort to Done, which lets it pass
+}
+
 class BrowserFetch final : public PendingFetch {
   public:
-    explicit BrowserFetch(std::function<void(FetchResponse)> arrived)
-        : arrived_(std::move(arrived)) {}
+    BrowserFetch(std::function<void(FetchResponse)> arrived, std::chrono::milliseconds timeout)
+        : arrived_(std::move(arrived)), timeout_(timeout) {}
     ~BrowserFetch() override {
-        arrived_ = nullptr;                  // closing an open request reports an error: drop it
-        emscripten_fetch_close(request_);    // null once done
+        if (request_) Abort(request_);
     }
     BrowserFetch(const BrowserFetch&) = delete;
     BrowserFetch& operator=(const BrowserFetch&) = delete;
 
-    void Start(const std::string& url, std::chrono::milliseconds timeout) {
+    void Start(const std::string& url) {
         emscripten_fetch_attr_t attr;
         emscripten_fetch_attr_init(&attr);
         std::strcpy(attr.requestMethod, "GET");
         attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-        attr.timeoutMSecs = static_cast<unsigned long>(timeout.count());
+        // The request's own timeout bounds the whole of it, headers and body.
+        attr.timeoutMSecs = static_cast<unsigned long>(timeout_.count());
         attr.userData = this;
         attr.onsuccess = &BrowserFetch::Done;
         attr.onerror = &BrowserFetch::Done;
+        attr.onprogress = &BrowserFetch::Progress;
+        startedMs_ = emscripten_get_now();
         emscripten_fetch_t* request = emscripten_fetch(&attr, url.c_str());
         if (arrived_) request_ = request;  // else it has already answered and closed
     }
@@ -102,15 +133,32 @@ class BrowserFetch final : public PendingFetch {
   private:
     static void Done(emscripten_fetch_t* fetch) {
         auto* self = static_cast<BrowserFetch*>(fetch->userData);
-        if (!self->arrived_) return;  // being cancelled
-        std::function<void(FetchResponse)> arrived = std::move(self->arrived_);
-        self->arrived_ = nullptr;
-        arrived(ResponseOf(fetch));
+        if (!self) return;  // being aborted: Abort frees it
+        const bool timedOut =
+            emscripten_get_now() - self->startedMs_ >= static_cast<double>(self->timeout_.count());
+        self->Finish(ResponseOf(fetch, self->timeout_, timedOut));
         emscripten_fetch_close(fetch);
-        self->request_ = nullptr;
+    }
+
+    // An answer growing past the cap is cut off as it comes, not kept to the end.
+    static void Progress(emscripten_fetch_t* fetch) {
+        auto* self = static_cast<BrowserFetch*>(fetch->userData);
+        if (!self || (fetch->totalBytes <= kMaxAnswerBytes && fetch->dataOffset <= kMaxAnswerBytes))
+            return;
+        self->Finish(Failure(TooLong()));
+        Abort(fetch);
+    }
+
+    void Finish(FetchResponse response) {
+        request_ = nullptr;
+        const std::function<void(FetchResponse)> arrived = std::move(arrived_);
+        arrived_ = nullptr;
+        if (arrived) arrived(std::move(response));
     }
 
     std::function<void(FetchResponse)> arrived_;
+    std::chrono::milliseconds timeout_;
+    double startedMs_ = 0;
     emscripten_fetch_t* request_ = nullptr;
 };
 
@@ -127,13 +175,11 @@ class FailedFetch final : public PendingFetch {};
 std::unique_ptr<PendingFetch> StartFetch(const std::string& url, std::chrono::milliseconds timeout,
                                          std::function<void(FetchResponse)> arrived) {
     if (const std::optional<std::string> why = Unfetchable(url)) {
-        FetchResponse failed;
-        failed.error = *why;
-        arrived(std::move(failed));
+        arrived(Failure(*why));
         return std::make_unique<FailedFetch>();
     }
-    auto fetch = std::make_unique<BrowserFetch>(std::move(arrived));
-    fetch->Start(url, timeout);
+    auto fetch = std::make_unique<BrowserFetch>(std::move(arrived), timeout);
+    fetch->Start(url);
     return fetch;
 }
 

@@ -29,11 +29,10 @@ constexpr int kThreeSeconds = 180;  // frames: longer than any effect lives
 
 class EffectPrefabsTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterEffectPrefabs(); }
-    void TearDown() override { engine::Resources::Clear(); }
+    void SetUp() override { RegisterEffectPrefabs(world_.resources()); }
 
     GameObject& Make(const char* name, GameObject* parent = nullptr) {
-        const engine::Prefab* prefab = engine::Resources::Load(name);
+        const engine::Prefab* prefab = world_.resources().Load(name);
         EXPECT_NE(prefab, nullptr) << name;
         return world_.Instantiate(*prefab, {1.f, 2.f}, 0.f, parent);
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Records.h"
 #include "engine/FrameRunner.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
@@ -25,8 +26,10 @@ TEST(HudClearance, APieceOverThePlayerFadesAndComesBackWhenItLeaves) {
     engine::World world;
     world.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5.f;
     engine::Art::Define("hud_test_square", 100, 100, [](cairo_t*, double, double) {});
-    GameObject& player = world.CreateObject("Player");
-    player.AddComponent<player::PlayerManager>();
+    core::PlayerStatsSO stats;
+    GameObject& player = world.CreateObject("Player", nullptr, false);
+    player.AddComponent<player::PlayerManager>().playerStats = &stats;
+    player.SetActive(true);
     GameObject& hearts = world.CreateObject("HealthBar", &player);
     hearts.AddComponent<engine::SpriteRenderer>().picture = "hud_test_square";
     hearts.transform().localPosition = {0.f, 1.f};

@@ -48,7 +48,7 @@ class PlayerPrefabsTest : public ::testing::Test {
     void SetUp() override {
         joystick_ = &world_.CreateObject("Joystick", nullptr, false)
                          .AddComponent<player::JoystickController>();
-        prefabs_ = MakePlayerPrefabs(data_, stats_, joystick_);
+        prefabs_ = MakePlayerPrefabs(world_.resources(), data_, stats_, joystick_);
     }
     GameObject& Make(int level) { return world_.Instantiate(*prefabs_.at(level), {}); }
     static GameObject& Part(const GameObject& o, const char* path) {
@@ -70,7 +70,7 @@ TEST_F(PlayerPrefabsTest, OneNamedTemplatePerLevelKeptAcrossCalls) {
     for (int level = 0; level < core::kLevelCount; ++level)
         EXPECT_EQ(prefabs_[level]->name, "Player_" + std::to_string(level));
     core::PlayerStatsSO other;
-    EXPECT_EQ(MakePlayerPrefabs(data_, other, joystick_), prefabs_);
+    EXPECT_EQ(MakePlayerPrefabs(world_.resources(), data_, other, joystick_), prefabs_);
 }
 
 TEST_F(PlayerPrefabsTest, RootCarriesThePlayerComponentsInOrderWithTheirSettings) {
@@ -170,7 +170,7 @@ TEST_F(PlayerPrefabsTest, HeartsHangUnderTheFeetWhenTheHeadReachesTheTopOfTheVie
 TEST_F(PlayerPrefabsTest, LaterInstancesUseTheLatestScenesJoystick) {
     auto& next =
         world_.CreateObject("Joystick2", nullptr, false).AddComponent<player::JoystickController>();
-    static_cast<void>(MakePlayerPrefabs(data_, stats_, &next));
+    static_cast<void>(MakePlayerPrefabs(world_.resources(), data_, stats_, &next));
     EXPECT_EQ(Make(0).GetComponent<player::PlayerMovement>()->movementJoystick, &next);
 }
 

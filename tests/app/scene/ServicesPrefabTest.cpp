@@ -24,8 +24,8 @@ TEST(ServicesPrefab, BootstrapMakesOneKeptServicesObject) {
     GameData data;
     data.packageId = "com.chomparena.game";
     data.startup.attributionDevKey = "key";
-    RegisterServicesPrefab(data, {});
     engine::World world;
+    RegisterServicesPrefab(world.resources(), data, {});
     world.scenes().Register(0, [](engine::World& w) { w.CreateObject("SceneThing"); });
     world.scenes().Build(0);
     engine::GameObject* services = services::Bootstrapper3rd::Execute(world);

@@ -34,7 +34,7 @@ class WorldBuilderTest : public ::testing::Test {
   protected:
     WorldBuilderTest() {
         camera = &world.CreateObject("Main Camera").AddComponent<engine::Camera>();
-        refs = BuildWorld(world, data.spawner);
+        refs = BuildWorld(world, data.spawner, stats);
     }
 
     /// x of the inner face of the wall on that side (+1 right, -1 left).
@@ -47,6 +47,7 @@ class WorldBuilderTest : public ::testing::Test {
     }
 
     GameData data = LoadGameData(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
+    core::PlayerStatsSO stats;
     engine::World world;
     engine::Camera* camera = nullptr;
     WorldRefs refs;
@@ -74,6 +75,24 @@ TEST_F(WorldBuilderTest, EveryLevelsEnemiesComeAndGoUnseen) {
     }
 }
 
+TEST_F(WorldBuilderTest, AZoomOutsSpawnPointsAreAlreadyOutsideTheViewItHeadsFor) {
+    // The wheel's reward (or a breakthrough) raised the level; the camera has only begun
+    // to glide from 4 towards 7.
+    stats.playerLevel = 5;
+    camera->orthographicSize = 4.2f;
+    world.Frame(1.f / 60.f);
+    const float targetHalfWidth = kCameraSizeByLevel[5] * kAspect;
+    const float halfPicture = data.players[11].height * 0.5f;  // the biggest that comes, +6
+    for (const engine::GameObject* point : refs.spawnPoints)
+        EXPECT_GT(std::abs(point->transform().position().x) - halfPicture, targetHalfWidth);
+    // Zooming in (the giant's end), the path stays with the bigger view the camera still shows.
+    stats.playerLevel = 0;
+    camera->orthographicSize = 9.f;
+    world.Frame(1.f / 60.f);
+    for (const engine::GameObject* point : refs.spawnPoints)
+        EXPECT_GT(std::abs(point->transform().position().x), 9.f * kAspect);
+}
+
 TEST_F(WorldBuilderTest, SeveralHeightsOnBothSidesAndTaggedWalls) {
     std::set<float> left, right;
     for (const engine::GameObject* point : refs.spawnPoints)
@@ -92,7 +111,6 @@ TEST_F(WorldBuilderTest, TheSpawnerGetsEveryKindPointAndBand) {
     auto& game = run.AddComponent<core::GameManager>();
     auto& popups = run.AddComponent<core::PopupState>();
     auto& spawner = run.AddComponent<world::EnemySpawner>();
-    const core::PlayerStatsSO stats;
     ConnectSpawner(spawner, refs, data, game, popups, stats);
     EXPECT_EQ(spawner.enemyPrefabs.size(), 19u);
     EXPECT_EQ(spawner.listSpawnPoint, refs.spawnPoints);
