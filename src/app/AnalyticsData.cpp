@@ -2,7 +2,7 @@
 
 #include "app/DataReader.h"
 #include "app/GameData.h"
-#include "platform/ConfigFetcher.h"
+#include "platform/FetchResponse.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 
 #include "app/autoplay/Strategy.h"
 #include "engine/DateTime.h"
-#include "platform/ConfigFetcher.h"
+#include "platform/FetchResponse.h"
 
 namespace app {
 

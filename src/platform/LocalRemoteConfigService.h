@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ConfigFetcher.h"
 #include "platform/PendingFetch.h"
 #include "platform/RemoteConfigService.h"
 

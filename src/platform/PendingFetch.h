@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ConfigFetcher.h"
+#include "platform/FetchResponse.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 // The remote configuration through the browser's fetch: the answers mean what they mean
-// natively (ok, a throttle with Retry-After, a broken body, a server error).
+// natively (ok, a throttle with Retry-After, a broken body, a server error, an answer past
+// the size cap, a server that trickles past the whole request's deadline).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, startBrowser, waitForState } from './game.mjs';
@@ -7,6 +8,14 @@ import { openGame, startBrowser, waitForState } from './game.mjs';
 const answer = (status, body, headers = {}) => (req, res) => {
   res.writeHead(status, { 'Content-Type': 'application/json', ...headers });
   res.end(body);
+};
+// A good answer that keeps coming a byte at a time: only a deadline on the whole request
+// ends it (the game's is 5 s).
+const trickle = (req, res) => {
+  res.writeHead(200, { 'Content-Type': 'application/json' });
+  res.write('{"some_key": true');
+  const timer = setInterval(() => res.write(' '), 200);
+  res.on('close', () => clearInterval(timer));
 };
 const cases = [
   { name: 'a good answer is taken', path: '/config-ok.json', route: answer(200, '{"some_key": true}'),
@@ -16,6 +25,11 @@ const cases = [
   { name: 'a body that is not JSON fails', path: '/config-broken.json', route: answer(200, 'not json'),
     status: 'Failure', reason: 'Error' },
   { name: 'a server error fails', path: '/config-down.json', route: answer(500, 'oops'),
+    status: 'Failure', reason: 'Error' },
+  { name: 'an answer longer than the cap fails', path: '/config-huge.json',
+    route: answer(200, `{"some_key": true, "pad": "${'x'.repeat(1.5 * 1024 * 1024)}"}`),
+    status: 'Failure', reason: 'Error' },
+  { name: 'a trickling answer fails at the deadline', path: '/config-slow.json', route: trickle,
     status: 'Failure', reason: 'Error' },
 ];
 

@@ -86,6 +86,12 @@ class WebBackend final : public Backend {
 };
 }  // namespace
 
+std::string DisplayProblem(const char* sdlError) {
+    // The page's canvas is the display; only SDL itself can fail to take it.
+    if (!sdlError) return {};
+    return std::string("cannot draw in the page: ") + sdlError;
+}
+
 std::unique_ptr<Backend> MakeWindowBackend(const Options& /*options*/,
                                            const DisplayData& /*display*/) {
     auto backend = std::make_unique<WebBackend>();

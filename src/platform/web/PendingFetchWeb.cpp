@@ -162,20 +162,23 @@ class BrowserFetch final : public PendingFetch {
     emscripten_fetch_t* request_ = nullptr;
 };
 
-/// What the page cannot fetch fails at once, with the native wording.
-std::optional<std::string> Unfetchable(const std::string& url) {
-    if (url.empty()) return "no address is set";
-    if (url.starts_with("file://")) return "unsupported address in the browser (http(s) only)";
-    return std::nullopt;
-}
-
 class FailedFetch final : public PendingFetch {};
 }  // namespace
 
+std::string AddressProblem(const std::string& url) {
+    // A page fetches http(s) addresses and paths on its own server; nothing else.
+    const std::size_t colon = url.find(':');
+    const std::size_t slash = url.find('/');
+    const bool hasScheme = colon != std::string::npos && (slash == std::string::npos || colon < slash);
+    if (!hasScheme || url.starts_with("http://") || url.starts_with("https://")) return {};
+    return "unsupported address in the browser (http(s) or a path on the page's server only)";
+}
+
 std::unique_ptr<PendingFetch> StartFetch(const std::string& url, std::chrono::milliseconds timeout,
                                          std::function<void(FetchResponse)> arrived) {
-    if (const std::optional<std::string> why = Unfetchable(url)) {
-        arrived(Failure(*why));
+    std::string why = url.empty() ? "no address is set" : AddressProblem(url);
+    if (!why.empty()) {
+        arrived(Failure(std::move(why)));
         return std::make_unique<FailedFetch>();
     }
     auto fetch = std::make_unique<BrowserFetch>(std::move(arrived), timeout);
