@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/ConfigFetcher.h"
+
 namespace platform {
 
 namespace {
