@@ -58,7 +58,6 @@ set(CHOMP_WEB_LINK_OPTIONS
   # SDL's audio needs these two; their names start with "$", hence the file.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/page/library-funcs.json
   # htons/ntohs: the C library's interface listing asks for them (natively only used).
-  "-sEXPORTED_FUNCTIONS=_main,_chomp_control,_htons,_ntohs"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,callMain"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 
@@ -66,28 +65,41 @@ set(CHOMP_WEB_LINK_OPTIONS
 # paths the native build reads them from.
 set(CHOMP_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
-function(chomp_web_targets)
-  # The page: served with our own index.html (web/page), data packed beside the module.
-  add_executable(chomp-arena-web src/main.cpp)
-  target_link_libraries(chomp-arena-web PRIVATE chomp_app)
-  target_link_options(chomp-arena-web PRIVATE ${CHOMP_WEB_LINK_OPTIONS}
+# A page: served with our own index.html (web/page), data packed beside the module. Only
+# the test page (`control` TRUE) takes control lines (chomp_control, `?control`); the
+# players' page has no such entry point.
+function(chomp_web_page target folder control)
+  if(control)
+    set(exports _main,_chomp_control,_htons,_ntohs)
+    set(CHOMP_PAGE_CONTROL true)
+  else()
+    set(exports _main,_htons,_ntohs)
+    set(CHOMP_PAGE_CONTROL false)
+  endif()
+  add_executable(${target} src/main.cpp)
+  target_link_libraries(${target} PRIVATE chomp_app)
+  target_link_options(${target} PRIVATE ${CHOMP_WEB_LINK_OPTIONS} "-sEXPORTED_FUNCTIONS=${exports}"
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=ChompArena
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/game.json@/game/game.json"
     "SHELL:--preload-file ${CHOMP_WEB_FONT}@${CHOMP_WEB_FONT}"
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js)
-  set_target_properties(chomp-arena-web PROPERTIES OUTPUT_NAME chomp-arena SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME chomp-arena SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
     LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/page/pre.js;${CMAKE_CURRENT_SOURCE_DIR}/data/game.json")
-  add_custom_command(TARGET chomp-arena-web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/page/index.html
-      ${CMAKE_BINARY_DIR}/page/index.html)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/page/index.html
+    ${CMAKE_BINARY_DIR}/${folder}/index.html @ONLY)
+endfunction()
+
+function(chomp_web_targets)
+  chomp_web_page(chomp-arena-web page FALSE)
+  chomp_web_page(chomp-arena-web-test test-page TRUE)
 
   # Headless under node, on the machine's own files: the same game, for the replay check
   # and the frame benchmark.
   add_executable(chomp-arena-node src/main.cpp)
   target_link_libraries(chomp-arena-node PRIVATE chomp_app)
   target_link_options(chomp-arena-node PRIVATE ${CHOMP_WEB_LINK_OPTIONS}
-    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs" -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-pre.js)
   set_target_properties(chomp-arena-node PROPERTIES OUTPUT_NAME chomp-arena-node SUFFIX .js
     LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-pre.js)

@@ -7,11 +7,13 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { element, openGame, pageFolder, send, startBrowser, state, touchElement, waitForState } from '../test/game.mjs';
 
+// The size is the players' page's; the timings need the test page's control protocol.
+const playerPage = join(pageFolder, '..', 'page');
 const files = ['index.html', 'chomp-arena.js', 'chomp-arena.wasm', 'chomp-arena.data'];
 let raw = 0;
 let gz = 0;
 for (const f of files) {
-  const body = await readFile(join(pageFolder, f));
+  const body = await readFile(join(playerPage, f));
   raw += body.length;
   gz += gzipSync(body, { level: 9 }).length;
   console.log(`${f.padEnd(18)} ${(body.length / 1024).toFixed(0).padStart(6)} KB, gzipped ${(gzipSync(body, { level: 9 }).length / 1024).toFixed(0).padStart(6)} KB`);

@@ -8,15 +8,16 @@ import { fileURLToPath } from 'node:url';
 import { serve } from '../serve.mjs';
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const pageFolder = process.env.CHOMP_PAGE || join(root, 'build-web', 'page');
+// The test build of the page: the players' one has no control entry point.
+export const pageFolder = process.env.CHOMP_PAGE || join(root, 'build-web', 'test-page');
 const REF_W = 1080;
 const REF_H = 1920;
 
 // A mid-sized phone held upright.
 export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
-export async function startBrowser(routes = {}) {
-  const { server, url } = await serve(pageFolder, 0, routes);
+export async function startBrowser(routes = {}, folder = pageFolder) {
+  const { server, url } = await serve(folder, 0, routes);
   const profile = await mkdtemp(join(tmpdir(), 'chomp-browser-'));
   // As on a phone, sound may only start after the player touches the page.
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio',

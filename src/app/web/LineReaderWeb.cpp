@@ -1,6 +1,7 @@
-// Control lines in the browser build. In the page they arrive through the exported entry
-// point chomp_control (the replies go to standard output, which the page reads line by
-// line); headless under node they are read from standard input, which blocks there.
+// Control lines in the browser build. In the test page they arrive through the entry point
+// chomp_control (the replies go to standard output, which the page reads line by line);
+// headless under node they are read from standard input, which blocks there. Only the
+// test page exports chomp_control (web/WebBuild.cmake): the players' page has no way in.
 #include <emscripten.h>
 
 #include <deque>
@@ -16,7 +17,7 @@ std::deque<std::string>& PageLines() {
 }
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void chomp_control(const char* line) {
+extern "C" void chomp_control(const char* line) {
     if (line != nullptr) PageLines().emplace_back(line);
 }
 
