@@ -7,11 +7,14 @@ import { root } from './game.mjs';
 
 export const nodeModule = process.env.CHOMP_NODE_MODULE || join(root, 'build-web', 'chomp-arena-node.js');
 
+// Extra flags for node (a profile: CHOMP_NODE_FLAGS="--cpu-prof --cpu-prof-dir=/tmp/prof").
+const nodeFlags = (process.env.CHOMP_NODE_FLAGS || '').split(' ').filter(Boolean);
+
 export function startSession(kind, args) {
   const gameArgs = ['--headless', '--control', ...args];
   const [cmd, argv] = kind === 'native'
     ? [process.env.CHOMP_NATIVE || join(root, 'build-test', 'chomp-arena'), gameArgs]
-    : [process.execPath, ['--no-experimental-fetch', nodeModule, ...gameArgs]];
+    : [process.execPath, ['--no-experimental-fetch', ...nodeFlags, nodeModule, ...gameArgs]];
   const child = spawn(cmd, argv, { stdio: ['pipe', 'pipe', 'pipe'] });
   const waiting = [];
   const lines = createInterface({ input: child.stdout });
