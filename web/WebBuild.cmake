@@ -44,10 +44,7 @@ set(CHOMP_NATIVE_ONLY_SOURCES
 
 set(CHOMP_WEB_COMPILE_OPTIONS
   -fexceptions   # the game reports bad data files with exceptions
-  # Routines hand over to each other by tail calls (the coroutines' symmetric transfer
-  # requires them). Every other call stays a plain call: this compiler's own sibling-call
-  # optimisation for WebAssembly corrupted memory (object names overwritten in the page).
-  -mtail-call -fno-optimize-sibling-calls
+  -mtail-call    # routines hand over to each other without growing the stack
   -Wno-dollar-in-identifier-extension  # the page's script reads arguments as $0, $1
   # The toolchain's standard library has no <coroutine>; web/include has ours.
   -isystem ${CMAKE_CURRENT_SOURCE_DIR}/web/include)

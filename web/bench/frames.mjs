@@ -8,7 +8,7 @@ import { root } from '../test/game.mjs';
 import { startSession } from '../test/session.mjs';
 
 const FRAMES = 1200;
-const ROUNDS = 3;
+const ROUNDS = 5;
 const SLICE = 60;
 const CROWD = 30;
 process.env.CHOMP_NATIVE = process.argv[2] || process.env.CHOMP_NATIVE || join(root, 'build-release', 'chomp-arena');
@@ -45,7 +45,7 @@ async function busyArena(kind) {
     const a = 0.7 * ++turn;
     await game.send({ cmd: 'pointer', action: 'move', x: 540 + 200 * Math.cos(a), y: 1500 + 200 * Math.sin(a) });
   };
-  let best = Infinity;
+  const rounds = [];
   let enemies = 0;
   for (let r = 0; r < ROUNDS; ++r) {
     let spent = 0n;
@@ -58,18 +58,19 @@ async function busyArena(kind) {
       const s = await game.send({ cmd: 'state' });
       enemies += s.enemies?.length ?? 0;
     }
-    best = Math.min(best, Number(spent) / 1e6 / FRAMES);
+    rounds.push(Number(spent) / 1e6 / FRAMES);
   }
-  const perFrame = [best];
   await game.close();
   await rm(dataDir, { recursive: true, force: true });
-  return { perFrame: Math.min(...perFrame), enemies: Math.round(enemies / (ROUNDS * FRAMES / SLICE)) };
+  rounds.sort((a, b) => a - b);
+  return { min: rounds[0], median: rounds[Math.floor(rounds.length / 2)],
+           enemies: Math.round(enemies / (ROUNDS * FRAMES / SLICE)) };
 }
 
 const native = await busyArena('native');
 const web = await busyArena('web');
-const row = (name, r) => `${name.padEnd(8)} ${r.perFrame.toFixed(3).padStart(8)} ms/frame  (${r.enemies} enemies on average)`;
-console.log(`Work per frame, busy arena, best of ${ROUNDS} x ${FRAMES} frames (headless, no drawing):`);
+const row = (name, r) => `${name.padEnd(8)} min ${r.min.toFixed(3)} ms/frame, median ${r.median.toFixed(3)} ms/frame  (${r.enemies} enemies on average)`;
+console.log(`Work per frame, busy arena, ${ROUNDS} rounds of ${FRAMES} frames (headless, no drawing):`);
 console.log(row('native', native));
 console.log(row('wasm', web));
-console.log(`wasm / native: ${(web.perFrame / native.perFrame).toFixed(2)}x`);
+console.log(`wasm / native: min ${(web.min / native.min).toFixed(2)}x, median ${(web.median / native.median).toFixed(2)}x`);
