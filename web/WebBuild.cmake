@@ -42,14 +42,17 @@ set(CHOMP_NATIVE_ONLY_SOURCES
   src/platform/Host.cpp
   src/platform/PendingFetch.cpp)
 
+# The game reports bad data files with exceptions: the compiler's JavaScript-based ones,
+# or WebAssembly's own (-fwasm-exceptions).
+set(CHOMP_WEB_EXCEPTIONS -fexceptions CACHE STRING "How the browser build throws")
 set(CHOMP_WEB_COMPILE_OPTIONS
-  -fexceptions   # the game reports bad data files with exceptions
+  ${CHOMP_WEB_EXCEPTIONS}
   -mtail-call    # routines hand over to each other without growing the stack
   -Wno-dollar-in-identifier-extension  # the page's script reads arguments as $0, $1
   # The toolchain's standard library has no <coroutine>; web/include has ours.
   -isystem ${CMAKE_CURRENT_SOURCE_DIR}/web/include)
 set(CHOMP_WEB_LINK_OPTIONS
-  -fexceptions -mtail-call
+  ${CHOMP_WEB_EXCEPTIONS} -mtail-call
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sFETCH=1 -lidbfs.js
   # SDL's audio needs these two; their names start with "$", hence the file.
