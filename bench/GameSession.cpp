@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "app/App.h"
-#include "app/CommandLine.h"
-#include "app/GameData.h"
+#include "app/shell/App.h"
+#include "app/shell/CommandLine.h"
+#include "app/data/GameData.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "core/GameManager.h"
 #include "core/Records.h"

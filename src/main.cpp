@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/App.h"
-#include "app/CommandLine.h"
-#include "app/art/AppIconArt.h"
+#include "app/shell/App.h"
+#include "app/shell/CommandLine.h"
+#include "app/content/art/AppIconArt.h"
 #include "app/simulate/Simulator.h"
 
 int main(int argc, char** argv) {

@@ -34,13 +34,14 @@ chomp_web_library(spdlog::spdlog DEFINES SPDLOG_HEADER_ONLY FMT_HEADER_ONLY)
 chomp_web_library(CLI11::CLI11)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# Sources that only the native build has; the web build compiles the web/ folders instead.
+# Sources that only the native build has; the web build compiles the web/ folders beside
+# them instead.
 set(CHOMP_NATIVE_ONLY_SOURCES
-  src/app/LineReader.cpp
-  src/app/WindowBackend.cpp
-  src/platform/ConfigFetcher.cpp
-  src/platform/Host.cpp
-  src/platform/PendingFetch.cpp)
+  src/app/qa/LineReader.cpp
+  src/app/shell/WindowBackend.cpp
+  src/platform/host/Host.cpp
+  src/platform/services/ConfigFetcher.cpp
+  src/platform/services/PendingFetch.cpp)
 
 # The game reports bad data files with exceptions: the compiler's JavaScript-based ones,
 # or WebAssembly's own (-fwasm-exceptions).

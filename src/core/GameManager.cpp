@@ -15,9 +15,9 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "platform/AudioManager.h"
-#include "platform/MusicComposer.h"
-#include "platform/Haptics.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/MusicComposer.h"
+#include "platform/device/Haptics.h"
 
 namespace core {
 

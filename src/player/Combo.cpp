@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 #include "player/PlayerManager.h"
 
 namespace player {

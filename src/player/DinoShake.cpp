@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 
 namespace player {
 

@@ -16,8 +16,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
-#include "platform/AudioCues.h"
-#include "platform/Haptics.h"
+#include "platform/audio/AudioCues.h"
+#include "platform/device/Haptics.h"
 
 namespace engine {
 class BoxCollider2D;

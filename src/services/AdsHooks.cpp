@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/QaHooks.h"
-#include "platform/Network.h"
+#include "platform/device/Network.h"
 
 namespace services {
 

@@ -12,8 +12,8 @@
 #include "engine/QaHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/Preferences.h"
-#include "platform/SaveStore.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/SaveStore.h"
 #include "services/AttributionManager.h"
 #include "services/RemoteConfigControl.h"
 

@@ -14,7 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/AdsHooks.h"
 #include "services/AdsSettings.h"
 

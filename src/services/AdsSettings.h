@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/HouseAdNetwork.h"
+#include "platform/services/HouseAdNetwork.h"
 
 namespace services {
 

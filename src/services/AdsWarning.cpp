@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 #include "services/AdsManager.h"
 
 namespace services {

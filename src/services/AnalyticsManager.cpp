@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/Log.h"
-#include "platform/SaveStore.h"
+#include "platform/files/SaveStore.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsServiceManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace services {
 

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace services {
 

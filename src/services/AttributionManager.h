@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "platform/Attribution.h"
+#include "platform/services/Attribution.h"
 
 namespace services {
 

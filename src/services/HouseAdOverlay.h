@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "platform/HouseAdPresenter.h"
+#include "platform/services/HouseAdPresenter.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "platform/StoreReview.h"
+#include "platform/services/StoreReview.h"
 
 namespace services {
 

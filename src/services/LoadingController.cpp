@@ -4,8 +4,8 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/FrameRate.h"
-#include "platform/Tweening.h"
+#include "platform/device/FrameRate.h"
+#include "platform/packages/Tweening.h"
 #include "services/AdsManager.h"
 
 namespace services {

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "platform/Notifications.h"
+#include "platform/services/Notifications.h"
 #include "services/NotificationConfig.h"
 
 namespace services {

@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Network.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/Network.h"
 #include "services/AdsManager.h"
 #include "services/RemoteConfigControl.h"
 

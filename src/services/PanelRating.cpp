@@ -8,9 +8,9 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/Preferences.h"
-#include "platform/SaveStore.h"
-#include "platform/StoreReview.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/SaveStore.h"
+#include "platform/services/StoreReview.h"
 #include "services/InAppReview.h"
 #include "ui/Feedback.h"
 

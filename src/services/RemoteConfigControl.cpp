@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "platform/Preferences.h"
+#include "platform/files/Preferences.h"
 
 namespace services {
 

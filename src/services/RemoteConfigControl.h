@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/services/RemoteConfigService.h"
 
 namespace services {
 

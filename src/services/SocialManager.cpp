@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/Social.h"
+#include "platform/services/Social.h"
 
 namespace services {
 

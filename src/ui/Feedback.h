@@ -1,9 +1,9 @@
 #pragma once
 // Sound and haptic shorthands for the popups; each tolerates a missing device manager
 // (tests, start-up).
-#include "platform/AudioCues.h"
-#include "platform/AudioManager.h"
-#include "platform/Haptics.h"
+#include "platform/audio/AudioCues.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/device/Haptics.h"
 
 namespace ui::feedback {
 

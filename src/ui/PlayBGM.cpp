@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
+#include "platform/audio/AudioManager.h"
 
 namespace ui {
 

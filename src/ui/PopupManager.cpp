@@ -16,7 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "platform/SaveStore.h"
+#include "platform/files/SaveStore.h"
 #include "player/PlayerManager.h"
 #include "ui/Feedback.h"
 

@@ -14,7 +14,7 @@
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/SaveStore.h"
+#include "platform/files/SaveStore.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerSpawn.h"
 #include "ui/DeadTimePopup.h"

@@ -1,6 +1,6 @@
 #include "ui/RestoreVolumes.h"
 
-#include "platform/AudioManager.h"
+#include "platform/audio/AudioManager.h"
 
 namespace ui {
 

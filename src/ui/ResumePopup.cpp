@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "platform/AudioManager.h"
+#include "platform/audio/AudioManager.h"
 #include "ui/Feedback.h"
 
 namespace ui {

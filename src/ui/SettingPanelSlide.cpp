@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 #include "ui/SettingController.h"
 
 namespace ui {

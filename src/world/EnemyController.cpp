@@ -9,7 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "platform/Haptics.h"
+#include "platform/device/Haptics.h"
 #include "player/PlayerManager.h"
 
 namespace world {

@@ -13,7 +13,7 @@
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
+#include "platform/audio/AudioManager.h"
 
 namespace world {
 

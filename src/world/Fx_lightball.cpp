@@ -7,7 +7,7 @@
 #include "core/UpdateExp.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 
 namespace world {
 

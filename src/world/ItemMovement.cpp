@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/World.h"
-#include "platform/Tweening.h"
+#include "platform/packages/Tweening.h"
 
 namespace world {
 

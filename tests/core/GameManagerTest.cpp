@@ -17,10 +17,10 @@
 #include "engine/TweenManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "platform/AudioManager.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 
 namespace core {
 namespace {

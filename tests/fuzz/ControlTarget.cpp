@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
+#include "app/shell/App.h"
 #include "engine/JsonParser.h"
 #include "fuzz/FuzzTargets.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/DataReader.h"
-#include "app/GameData.h"
+#include "app/shell/CommandLine.h"
+#include "app/data/DataReader.h"
+#include "app/data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "fuzz/FuzzTargets.h"
-#include "platform/LocalRemoteConfigService.h"
-#include "platform/Preferences.h"
+#include "platform/services/LocalRemoteConfigService.h"
+#include "platform/files/Preferences.h"
 #include "services/RemoteConfigControl.h"
 
 namespace fuzz {

@@ -4,10 +4,10 @@
 
 #include "engine/DateTime.h"
 #include "fuzz/FuzzTargets.h"
-#include "platform/Attribution.h"
-#include "platform/Notifications.h"
-#include "platform/Preferences.h"
-#include "platform/SaveStore.h"
+#include "platform/services/Attribution.h"
+#include "platform/services/Notifications.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/SaveStore.h"
 
 namespace fuzz {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerManagerFixture.h"
-#include "platform/TouchDrag.h"
+#include "platform/packages/TouchDrag.h"
 
 namespace player::test {
 namespace {

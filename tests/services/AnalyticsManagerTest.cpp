@@ -8,9 +8,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platform/LocalAnalyticsService.h"
-#include "platform/SaveStore.h"
-#include "platform/TestFolder.h"
+#include "platform/services/LocalAnalyticsService.h"
+#include "platform/files/SaveStore.h"
+#include "platform/files/TestFolder.h"
 #include "services/AnalyticsServiceManager.h"
 
 namespace services {

@@ -7,10 +7,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platform/LocalAnalyticsService.h"
-#include "platform/LocalRemoteConfigService.h"
-#include "platform/Preferences.h"
-#include "platform/TestFolder.h"
+#include "platform/services/LocalAnalyticsService.h"
+#include "platform/services/LocalRemoteConfigService.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/TestFolder.h"
 #include "services/RemoteConfigControl.h"
 
 namespace services {

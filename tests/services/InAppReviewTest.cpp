@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/StoreReview.h"
+#include "platform/services/StoreReview.h"
 #include "services/InAppReview.h"
 
 namespace services {

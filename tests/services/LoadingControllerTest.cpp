@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/FrameRate.h"
+#include "platform/device/FrameRate.h"
 #include "services/AdsManager.h"
 #include "services/LoadingController.h"
 

@@ -8,8 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/World.h"
-#include "platform/Notifications.h"
-#include "platform/TestFolder.h"
+#include "platform/services/Notifications.h"
+#include "platform/files/TestFolder.h"
 #include "services/NotificationConfig.h"
 #include "services/NotificationManager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Network.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/Network.h"
 #include "services/PanelNoInternet.h"
 #include "services/RemoteConfigControl.h"
 

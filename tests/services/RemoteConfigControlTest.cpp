@@ -10,10 +10,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platform/ConfigServer.h"
-#include "platform/LocalRemoteConfigService.h"
-#include "platform/Preferences.h"
-#include "platform/TestFolder.h"
+#include "platform/services/ConfigServer.h"
+#include "platform/services/LocalRemoteConfigService.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/TestFolder.h"
 
 namespace services {
 namespace {

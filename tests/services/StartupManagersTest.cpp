@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/World.h"
-#include "platform/Attribution.h"
-#include "platform/Social.h"
-#include "platform/TestFolder.h"
+#include "platform/services/Attribution.h"
+#include "platform/services/Social.h"
+#include "platform/files/TestFolder.h"
 #include "services/AttributionManager.h"
 #include "services/SocialManager.h"
 

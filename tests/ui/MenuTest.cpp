@@ -11,11 +11,11 @@
 #include "engine/Operations.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
-#include "platform/Haptics.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/device/Haptics.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 #include "ui/Menu.h"
 
 namespace ui {

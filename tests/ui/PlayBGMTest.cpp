@@ -9,10 +9,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 #include "ui/PlayBGM.h"
 
 namespace ui {

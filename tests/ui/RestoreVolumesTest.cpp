@@ -4,10 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 #include "ui/RestoreVolumes.h"
 
 namespace ui {

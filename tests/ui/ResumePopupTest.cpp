@@ -11,10 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "platform/AudioManager.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 #include "ui/ResumePopup.h"
 
 namespace ui {

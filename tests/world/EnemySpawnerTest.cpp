@@ -16,10 +16,10 @@
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
-#include "platform/AudioManager.h"
-#include "platform/Preferences.h"
-#include "platform/SharedCues.h"
-#include "platform/TestFolder.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/files/Preferences.h"
+#include "platform/audio/SharedCues.h"
+#include "platform/files/TestFolder.h"
 #include "engine/CaseName.h"
 
 namespace world {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/GameAssets.h"
+#include "app/data/GameAssets.h"
 #include "engine/World.h"
 
 namespace app::autoplay {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiQuery.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/HouseAdOverlay.h"
 
 namespace app::autoplay {

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/HouseAdOverlay.h"
 #include "ui/PopupManager.h"
 #include "ui/Rank.h"

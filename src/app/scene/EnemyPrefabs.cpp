@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/GameAssets.h"
-#include "app/GameData.h"
-#include "app/art/ThreatArt.h"
+#include "app/data/GameAssets.h"
+#include "app/data/GameData.h"
+#include "app/content/art/ThreatArt.h"
 #include "app/scene/FigureTop.h"
 #include "core/GetEnemyStats.h"
 #include "core/Records.h"

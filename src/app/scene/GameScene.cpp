@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/GameAssets.h"
-#include "app/GameData.h"
+#include "app/data/GameAssets.h"
+#include "app/data/GameData.h"
 #include "app/scene/ArenaBuilder.h"
 #include "app/scene/EffectPrefabs.h"
 #include "app/scene/EnemyPrefabs.h"
@@ -31,7 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/DeviceLanguage.h"
+#include "platform/device/DeviceLanguage.h"
 #include "player/PlayerSpawn.h"
 #include "player/SteeringResetsIdle.h"
 #include "services/PanelRating.h"

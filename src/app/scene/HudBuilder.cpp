@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/art/UiSkinArt.h"
+#include "app/content/art/UiSkinArt.h"
 #include "core/BomBoostText.h"
 #include "core/ExpSliderFX.h"
 #include "core/GameManager.h"

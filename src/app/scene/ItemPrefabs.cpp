@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/GameData.h"
-#include "app/art/IconArt.h"
-#include "app/art/ItemArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/IconArt.h"
+#include "app/content/art/ItemArt.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Physics.h"

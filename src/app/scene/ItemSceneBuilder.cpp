@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "app/scene/BombAreaFollow.h"
 #include "app/scene/HudBuilder.h"
 #include "app/scene/ItemPrefabs.h"

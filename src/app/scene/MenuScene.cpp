@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/GameData.h"
-#include "app/art/UiSkinArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/UiSkinArt.h"
 #include "app/scene/Navigation.h"
 #include "app/scene/SettingsBuilder.h"
 #include "app/scene/UiKit.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/AudioManager.h"
-#include "platform/Tweening.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/packages/Tweening.h"
 #include "services/BannerAdsLoader.h"
 #include "ui/Menu.h"
 #include "ui/PlayBGM.h"

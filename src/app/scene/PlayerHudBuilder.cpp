@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Art.h"

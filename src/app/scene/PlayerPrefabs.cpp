@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "app/GameData.h"
-#include "app/art/PlayerRingArt.h"
-#include "app/art/UiSkinArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/PlayerRingArt.h"
+#include "app/content/art/UiSkinArt.h"
 #include "app/scene/FigureTop.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
@@ -24,7 +24,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "platform/TouchDrag.h"
+#include "platform/packages/TouchDrag.h"
 #include "player/DinoLook.h"
 #include "player/DinoShake.h"
 #include "player/HealthBarShake.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/art/UiSkinArt.h"
+#include "app/content/art/UiSkinArt.h"
 #include "engine/Math.h"
 
 #include "ui/PopupIndex.h"

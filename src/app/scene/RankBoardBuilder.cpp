@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/RankData.h"
-#include "app/art/FlagArt.h"
+#include "app/data/RankData.h"
+#include "app/content/art/FlagArt.h"
 #include "app/scene/UiKit.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/art/UiSkinArt.h"
+#include "app/content/art/UiSkinArt.h"
 #include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameData.h"
-#include "app/art/WheelArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/WheelArt.h"
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/UiKit.h"
 #include "core/GameManager.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/SpinWheel.h"
+#include "platform/packages/SpinWheel.h"
 #include "ui/BreakthroughPreview.h"
 #include "ui/DeadTimePopup.h"
 #include "ui/EndScreenTitle.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/GameData.h"
-#include "app/art/UiSkinArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/UiSkinArt.h"
 #include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/Toast.h"
+#include "platform/device/Toast.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsServiceManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/art/UiSkinArt.h"
+#include "app/content/art/UiSkinArt.h"
 #include "app/scene/UiKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "app/scene/EnemyPrefabs.h"
 #include "app/scene/UiKit.h"
 #include "core/GameManager.h"

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/DataReader.h"
-#include "app/GameData.h"
+#include "app/data/DataReader.h"
+#include "app/data/GameData.h"
 #include "app/autoplay/RunRecord.h"
 #include "app/autoplay/Strategy.h"
 #include "app/simulate/Figures.h"

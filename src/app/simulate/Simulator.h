@@ -6,7 +6,7 @@
 // Each run is its own process (this program started again with --autoplay): the game's
 // components reach each other through process-wide single instances and notifications,
 // so two worlds must never share a process.
-#include "app/CommandLine.h"
+#include "app/shell/CommandLine.h"
 
 namespace app::simulate {
 

@@ -1,5 +1,8 @@
 #include "engine/render/Art.h"
 
+#include <SDL.h>
+#include <cairo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>

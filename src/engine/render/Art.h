@@ -3,9 +3,6 @@
 // (antialiased), on first use or ahead of it by worker threads, and kept as a surface;
 // each renderer turns it into a texture when it first draws it. Safe from any thread;
 // painters must be too (they may run on a worker, and may ask for other pictures).
-#include <SDL.h>
-#include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>

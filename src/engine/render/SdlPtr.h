@@ -1,17 +1,21 @@
 #pragma once
-// Owning handles for SDL and cairo objects.
-#include <SDL.h>
-#include <cairo.h>
-
+// Owning handles for SDL and cairo objects. Declares the types only: a file that holds a
+// handle need not see SDL's or cairo's headers.
 #include <memory>
+
+struct SDL_Texture;
+struct SDL_Surface;
+// The same names cairo.h gives its types.
+using cairo_surface_t = struct _cairo_surface;
+using cairo_t = struct _cairo;
 
 namespace engine {
 
 struct SdlDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    void operator()(SDL_Texture* t) const;
+    void operator()(SDL_Surface* s) const;
+    void operator()(cairo_surface_t* s) const;
+    void operator()(cairo_t* c) const;
 };
 
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
@@ -20,9 +24,6 @@ using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, SdlDeleter>;
 using CairoPtr = std::unique_ptr<cairo_t, SdlDeleter>;
 
 /// A new 32-bit surface with straight (not premultiplied) alpha, cleared to transparent.
-[[nodiscard]] inline SurfacePtr MakeArgbSurface(int width, int height) {
-    return SurfacePtr(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-}
+[[nodiscard]] SurfacePtr MakeArgbSurface(int width, int height);
 
 }  // namespace engine

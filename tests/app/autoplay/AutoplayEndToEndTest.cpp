@@ -1,5 +1,6 @@
 // The bot and the simulator in the real game binary, headless.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "app/GameData.h"
-#include "app/art/ArenaArt.h"
-#include "app/art/BackgroundArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/ArenaArt.h"
+#include "app/content/art/BackgroundArt.h"
 #include "engine/FrameRunner.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"

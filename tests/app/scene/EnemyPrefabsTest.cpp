@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "core/GetEnemyStats.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"

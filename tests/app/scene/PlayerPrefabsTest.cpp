@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameData.h"
-#include "app/art/DinoArt.h"
+#include "app/data/GameData.h"
+#include "app/content/art/DinoArt.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
 #include "engine/Animator.h"
@@ -21,7 +21,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "platform/TouchDrag.h"
+#include "platform/packages/TouchDrag.h"
 #include "player/DinoLook.h"
 #include "player/DinoShake.h"
 #include "player/HealthBarShake.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/RankData.h"
+#include "app/data/RankData.h"
 #include "app/scene/RatingBuilder.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -18,9 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/DeviceLanguage.h"
-#include "platform/SaveStore.h"
-#include "platform/TestFolder.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/files/SaveStore.h"
+#include "platform/files/TestFolder.h"
 #include "services/PanelRating.h"
 #include "ui/Rank.h"
 #include "ui/RankItemOther.h"

@@ -2,7 +2,7 @@
 // carrying the service components in order, and kept across scene loads.
 #include <gtest/gtest.h>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "app/scene/ServicesPrefab.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

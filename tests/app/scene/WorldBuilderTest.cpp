@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "app/GameData.h"
+#include "app/data/GameData.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "engine/GameObject.h"

@@ -1,0 +1,53 @@
+#include "app/data/RankData.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "app/data/DataReader.h"
+
+namespace app {
+
+namespace {
+constexpr int kMaxRows = 200;
+constexpr float kMinOffset = 20.f, kMaxOffset = 400.f;
+constexpr float kMinScale = 0.5f, kMaxScale = 2.f;
+
+constexpr std::array<std::pair<std::string_view, engine::Ease>, 13> kEases{{
+    {"Linear", engine::Ease::Linear},
+    {"InQuad", engine::Ease::InQuad},
+    {"OutQuad", engine::Ease::OutQuad},
+    {"InOutQuad", engine::Ease::InOutQuad},
+    {"InCubic", engine::Ease::InCubic},
+    {"OutCubic", engine::Ease::OutCubic},
+    {"InOutCubic", engine::Ease::InOutCubic},
+    {"OutBack", engine::Ease::OutBack},
+    {"InBack", engine::Ease::InBack},
+    {"OutElastic", engine::Ease::OutElastic},
+    {"OutBounce", engine::Ease::OutBounce},
+    {"InOutSine", engine::Ease::InOutSine},
+    {"OutSine", engine::Ease::OutSine},
+}};
+
+engine::Ease ReadEase(const DataReader& r, std::string_view key) {
+    const std::string name = r.String(key);
+    for (const auto& [text, ease] : kEases)
+        if (text == name) return ease;
+    r.Fail("rankBoard." + std::string(key), "an easing name such as \"InOutCubic\" or \"OutQuad\"");
+}
+}  // namespace
+
+void ReadRankData(const DataReader& root, RankData& out) {
+    const DataReader board = root.Object("rankBoard");
+    out.board.numberOfItemAbove = board.Int("numberOfItemAbove", 1, kMaxRows);
+    out.board.numberOfItemBelow = board.Int("numberOfItemBelow", 1, kMaxRows);
+    out.board.itemOffset = board.Float("itemOffset", kMinOffset, kMaxOffset);
+    out.board.ease = ReadEase(board, "ease");
+    out.board.playerStartScale = board.Float("playerStartScale", kMinScale, kMaxScale);
+    out.rating.feedbackUrl = root.Object("rating").String("feedbackUrl", true);
+    const DataReader review = root.Object("storeReview");
+    out.rating.storeReview.requestSucceeds = review.Bool("requestSucceeds");
+    out.rating.storeReview.launchSucceeds = review.Bool("launchSucceeds");
+}
+
+}  // namespace app
