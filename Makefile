@@ -11,7 +11,7 @@ RUN_ARGS ?=
 CMAKE_OPTS ?= -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 
 DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev \
+  libsdl2-dev libsdl2-ttf-dev libbox2d-dev \
   libfreetype-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
@@ -20,7 +20,8 @@ DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 120
-FUZZ_TARGETS ?= control gamedata save prefs attribution notifications remoteconfig commandline
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?= control controlline gamedata save prefs attribution notifications remoteconfig commandline
 SOAK_DIR ?= build-soak
 SOAK_MINUTES ?= 30
 SOAK_JOBS ?= 2
@@ -93,14 +94,15 @@ web-bench: web
 	node web/bench/frames.mjs build-release/chomp-arena
 	node web/bench/page.mjs
 
-# libFuzzer targets for every parser of outside input, each run for FUZZ_SECONDS.
+# libFuzzer targets for every parser of outside input, each run for FUZZ_SECONDS, FUZZ_JOBS at
+# once.
 fuzz: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DCHOMP_FUZZ=ON -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	python3 tools/fuzz.py --build $(FUZZ_DIR) --source $(CURDIR) --seconds $(FUZZ_SECONDS) \
-	  $(FUZZ_TARGETS)
+	  --jobs $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 # A random player for SOAK_MINUTES under the sanitizers (optimised a little, for pace; GCC
 # then warns falsely of uninitialised values inside std::regex and std::function).

@@ -8,18 +8,24 @@ written to BUILD/artifacts/. Keep one in tests/fuzz/corpus/NAME once its fault i
 that the test suite replays it.
 """
 import argparse
+import concurrent.futures
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
-# Bytes of input the fuzzer tries at most; the data file needs room for the whole file.
-MAX_LEN = {"gamedata": 65536, "control": 4096}
+# Bytes of input the fuzzer tries at most; the data file needs room for the whole file, and a
+# control input is read four lines at most.
+MAX_LEN = {"gamedata": 65536, "control": 1024, "controlline": 1024}
 DEFAULT_MAX_LEN = 16384
 # Per-input leak checks scan the whole heap; the game started by the control target keeps a
 # large one, which would slow it a hundredfold.
 NO_LEAK_CHECK = {"control"}
+# The input weighting scans every feature an input touches; a game frame touches tens of
+# thousands, which cost the control target a third of its time.
+NO_ENTROPIC = {"control"}
 
 
 def run(build, source, target, seconds):
@@ -32,10 +38,15 @@ def run(build, source, target, seconds):
             "-max_len=%d" % MAX_LEN.get(target, DEFAULT_MAX_LEN), "-print_final_stats=1",
             "-artifact_prefix=" + os.path.join(artifacts, target + "-"),
             "-detect_leaks=%d" % (target not in NO_LEAK_CHECK),
+            "-entropic=%d" % (target not in NO_ENTROPIC),
+            "-reload=0",  # one fuzzer per corpus: nothing else adds to it
             corpus, os.path.join(source, "tests", "fuzz", "corpus", target)]
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
                LSAN_OPTIONS="suppressions=" + os.path.join(source, "tests", "lsan.supp"),
-               UBSAN_OPTIONS="print_stacktrace=1")
+               UBSAN_OPTIONS="print_stacktrace=1",
+               # Recording where every block was allocated costs the control target a sixth
+               # of its pace; running a kept artifact again gives the whole report.
+               ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "malloc_context_size=0"))
     # Stores write and sync their files for every input: a memory folder keeps that cheap.
     if os.path.isdir("/dev/shm"):
         env["TMPDIR"] = "/dev/shm"
@@ -54,23 +65,37 @@ def run(build, source, target, seconds):
             "status": status, "found": found, "log": log_path}
 
 
+def report(r):
+    print("fuzz: %-13s %10d executions  %7.0f/s  %s" % (
+        r["target"], r["executions"], r["executions"] / max(r["seconds"], 1e-9),
+        "clean" if r["status"] == 0 and not r["found"]
+        else "FAULT (status %d): %s, see %s" % (r["status"], " ".join(r["found"]), r["log"])),
+        flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--seconds", type=int, default=120, help="per target")
+    parser.add_argument("--jobs", type=int, default=1, help="targets fuzzed at once")
     parser.add_argument("targets", nargs="+")
     args = parser.parse_args()
     results = []
-    for target in args.targets:
-        print("fuzz: %s for %d s ..." % (target, args.seconds), flush=True)
+    lock = threading.Lock()
+
+    def one(target):
+        with lock:
+            print("fuzz: %s for %d s ..." % (target, args.seconds), flush=True)
         r = run(args.build, args.source, target, args.seconds)
-        results.append(r)
-        print("fuzz: %-13s %10d executions  %7.0f/s  %s" % (
-            target, r["executions"], r["executions"] / max(r["seconds"], 1e-9),
-            "clean" if r["status"] == 0 and not r["found"]
-            else "FAULT (status %d): %s, see %s" % (r["status"], " ".join(r["found"]), r["log"])),
-            flush=True)
+        with lock:
+            results.append(r)
+            report(r)
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        list(pool.map(one, args.targets))
+    results.sort(key=lambda r: args.targets.index(r["target"]))
+    print("fuzz: " + ", ".join("%s %d" % (r["target"], r["executions"]) for r in results))
     total = sum(r["executions"] for r in results)
     bad = [r for r in results if r["status"] != 0 or r["found"]]
     print("fuzz: %d targets, %d executions, %d with faults" % (len(results), total, len(bad)))

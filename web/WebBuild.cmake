@@ -31,6 +31,7 @@ chomp_web_library(PkgConfig::FREETYPE LIBS freetype INCLUDES freetype2)
 chomp_web_library(SQLite::SQLite3 LIBS sqlite3)
 chomp_web_library(nlohmann_json::nlohmann_json)
 chomp_web_library(spdlog::spdlog DEFINES SPDLOG_HEADER_ONLY FMT_HEADER_ONLY)
+chomp_web_library(fmt::fmt-header-only DEFINES FMT_HEADER_ONLY)
 chomp_web_library(CLI11::CLI11)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
@@ -39,6 +40,7 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 set(CHOMP_NATIVE_ONLY_SOURCES
   src/app/qa/LineReader.cpp
   src/app/shell/WindowBackend.cpp
+  src/engine/render/PngFile.cpp
   src/platform/host/Host.cpp
   src/platform/services/ConfigFetcher.cpp
   src/platform/services/PendingFetch.cpp)

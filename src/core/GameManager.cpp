@@ -1,6 +1,5 @@
 #include "core/GameManager.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -16,26 +15,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "platform/audio/AudioManager.h"
-#include "platform/audio/MusicComposer.h"
 #include "platform/device/Haptics.h"
 
 namespace core {
 
 namespace {
 
-constexpr float kBombButtonLockSeconds = 3.f;
-constexpr float kDoubleExpSeconds = 15.f;
-constexpr float kStackExpSeconds = 10.f;
-// The stacked phase ends a little after its 10 s bar, so the bar is seen empty.
-constexpr float kStackExpRunSeconds = 10.3f;
-// Every third use of a boost is followed by an interstitial.
-constexpr std::int32_t kUsesBeforeAd = 2;
 constexpr int kMenuScene = 1;
 
-// Orthographic size (visible half-height in world units) by player level.
-constexpr std::array<float, kLevelCount> kCameraSizeByLevel{
-    4.f, 5.f,  5.f,  6.f,  6.f,  7.f,  7.f,  8.f,  8.f, 9.f,
-    9.f, 10.f, 10.f, 11.f, 11.f, 12.f, 12.f, 13.f, 13.f};
 // World units: far below a pixel at any zoom.
 constexpr float kCameraArrivedUnits = 1e-4f;
 
@@ -66,6 +53,9 @@ void GameManager::Awake() {
         Instance = this;
     }
     engine::ExpectSetting(playerStats, "the run controller needs the shared player record");
+    engine::Expect(usesPerInterstitial > 0 && doubleExpSeconds > 0.f && giantSeconds > 0.f &&
+                       !cameraSizeByLevel.empty(),
+                   "the run controller needs its boost lengths and camera sizes");
     if (playerStats) {
         playerStats->playerLevel = 0;
         playerStats->playerExp = 0;
@@ -75,8 +65,8 @@ void GameManager::Awake() {
     bombClickCount = 0;
     doubleExpClickCount = 0;
     stackExpClickCount = 0;
-    BoostDoubleEXPTime = kDoubleExpSeconds;
-    StackExpTime = kStackExpSeconds;
+    BoostDoubleEXPTime = doubleExpSeconds;
+    StackExpTime = giantSeconds;
     world().operations().Register("GameManager.BombBuffActive", this, [this] { BombBuffActive(); });
     world().operations().Register("GameManager.BackToMenu", this, [this] { BackToMenu(false); });
     // The boost offers call these after their rewarded ad; named so QA can grant them too.
@@ -95,7 +85,7 @@ void GameManager::Start() {
     if (playerStats) playerStats->currentPlayerLevel = 0;
     if (auto* audio = platform::AudioManager::Instance()) {
         audio->PlayMusic(platform::Music::BGM);
-        audio->SetMusicVolume(platform::music::kRunMusicVolume);
+        audio->SetMusicVolume(platform::kRunMusicVolume);
     }
     Mode = ModeValue(RunMode::Opening);
 }
@@ -112,9 +102,10 @@ void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::optional<float> GameManager::CameraSizeFor(std::int32_t level) {
-    if (level < 0 || level >= kLevelCount) return std::nullopt;
-    return kCameraSizeByLevel[static_cast<std::size_t>(level)];
+std::optional<float> GameManager::CameraSizeFor(std::int32_t level) const {
+    if (level < 0 || static_cast<std::size_t>(level) >= cameraSizeByLevel.size())
+        return std::nullopt;
+    return cameraSizeByLevel[static_cast<std::size_t>(level)];
 }
 
 void GameManager::CameraSwitch(std::int32_t /*Level*/) {
@@ -150,12 +141,12 @@ void GameManager::BombBuffActive() {
 }
 
 void GameManager::UsingBomb() {
-    if (bombClickCount > kUsesBeforeAd) {
+    if (bombClickCount >= usesPerInterstitial) {
         bombClickCount = 0;
         RequestInterstitial("Using_Bomb", true);
     }
     isUsingBomb = true;
-    if (popupManager) popupManager->time = PopupState::timeDefault;
+    if (popupManager) popupManager->PopupResetTime();
     PlaySound(platform::Sound::Bomb_sfx);
     LightHaptic();
     SetShown(bomBoostCollide, true);
@@ -170,19 +161,19 @@ void GameManager::BombBuffDeactive() {
 
 engine::Routine GameManager::DelayUsingBombAgain() {
     if (bombButton) bombButton->interactable = false;
-    co_await engine::WaitSeconds{kBombButtonLockSeconds};
+    co_await engine::WaitSeconds{bombLockSeconds};
     if (bombButton) bombButton->interactable = true;
 }
 
 void GameManager::DoubleBuffActive() {
     doubleExpClickCount += 1;
-    if (doubleExpClickCount > kUsesBeforeAd) {
+    if (doubleExpClickCount >= usesPerInterstitial) {
         doubleExpClickCount = 0;
         RequestInterstitial("Using_Double", true);
     }
     if (isDoubleExp) {
         StopCoroutine("DoubleBuffDeactive");
-        BoostDoubleEXPTime = kDoubleExpSeconds;
+        BoostDoubleEXPTime = doubleExpSeconds;
         RestartTimerBar(DoubleExpTimeObj);
     } else {
         isDoubleExp = true;
@@ -193,7 +184,7 @@ void GameManager::DoubleBuffActive() {
 }
 
 engine::Routine GameManager::DoubleBuffDeactive() {
-    co_await engine::WaitSeconds{kDoubleExpSeconds};
+    co_await engine::WaitSeconds{doubleExpSeconds};
     isDoubleExp = false;
     FlipClickable(doubleEXPButton);
     SetShown(DoubleExpTimeObj, false);
@@ -201,13 +192,13 @@ engine::Routine GameManager::DoubleBuffDeactive() {
 
 void GameManager::StackExpActive() {
     stackExpClickCount += 1;
-    if (stackExpClickCount > kUsesBeforeAd) {
+    if (stackExpClickCount >= usesPerInterstitial) {
         stackExpClickCount = 0;
         RequestInterstitial("Using_Plus10", true);
     }
     if (isStackExp) {
         StopCoroutine("StackExpDeactive");
-        StackExpTime = kStackExpSeconds;
+        StackExpTime = giantSeconds;
         RestartTimerBar(stackExpTimeObj);
     } else {
         isStackExp = true;
@@ -219,7 +210,8 @@ void GameManager::StackExpActive() {
 }
 
 engine::Routine GameManager::StackExpDeactive() {
-    co_await engine::WaitSeconds{kStackExpRunSeconds};
+    // The phase ends a little after its bar, so the bar is seen empty.
+    co_await engine::WaitSeconds{giantSeconds + giantOverrunSeconds};
     isStackExp = false;
     SetShown(stackExpTimeObj, false);
     FlipClickable(StackExpButton);

@@ -3,6 +3,7 @@
 // bomb, double-EXP and stacked-EXP boosts, zooms the camera by level, leaves for the menu.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/Records.h"
 #include "core/RunMode.h"
@@ -36,13 +37,20 @@ class GameManager final : public engine::Component {
     engine::Button* StackExpButton = nullptr;
     engine::GameObject* bomButton = nullptr;        // visible only while bombs are in stock
     engine::GameObject* bomBoostCollide = nullptr;  // the bomb area
-    float waitBomDeactive = 0.5f;                   // seconds the bomb area stays
+    // Tuning (required; the data file's "boosts" and "arena").
+    float waitBomDeactive = 0.f;      // game seconds the bomb area stays
+    float doubleExpSeconds = 0.f;     // one double-EXP boost, game seconds
+    float giantSeconds = 0.f;         // the giant phase's timer bar, game seconds
+    float giantOverrunSeconds = 0.f;  // the phase outlasts its bar by this, game seconds
+    float bombLockSeconds = 0.f;      // the bomb button stays off after a bomb, game seconds
+    std::int32_t usesPerInterstitial = 0;  // every Nth use of a boost brings an interstitial
+    std::vector<float> cameraSizeByLevel;  // the view's half-height by level, world units
+    float timeDefaultValue = 0.f;          // real seconds of a camera zoom step
 
     std::int32_t bomCount = 0;
-    float BoostDoubleEXPTime = 15.f;
-    float StackExpTime = 10.f;
+    float BoostDoubleEXPTime = 0.f;  // the double-EXP bar's length: doubleExpSeconds
+    float StackExpTime = 0.f;        // the giant's bar's length: giantSeconds
     std::int32_t stackExpCount = 0;
-    float timeDefaultValue = 1.f;  // seconds of a camera zoom step
     std::int32_t bombClickCount = 0;
     std::int32_t doubleExpClickCount = 0;
     std::int32_t stackExpClickCount = 0;
@@ -65,9 +73,9 @@ class GameManager final : public engine::Component {
     void OnDestroy() override;
 
     void CameraSwitch(std::int32_t Level);
-    /// The orthographic size the camera glides to at a level; none above 18 (the camera
-    /// then stays where it is).
-    [[nodiscard]] static std::optional<float> CameraSizeFor(std::int32_t level);
+    /// The orthographic size the camera glides to at a level; none past the table (the
+    /// camera then stays where it is).
+    [[nodiscard]] std::optional<float> CameraSizeFor(std::int32_t level) const;
     void BombBuffActive();
     void UsingBomb();
     void BombBuffDeactive();

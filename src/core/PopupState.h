@@ -30,8 +30,10 @@ class PopupState : public engine::Component {
     bool isReplay = false;           // the run ends by a replay
     /// The idle countdown, seconds; positive infinity while a popup is up.
     float time = std::numeric_limits<float>::infinity();
-    std::int32_t reward = 0;                    // levels won on the prize wheel
-    static constexpr float timeDefault = 10.f;  // the idle countdown's start value
+    std::int32_t reward = 0;  // levels won on the prize wheel
+    /// The idle countdown's start value, game seconds (required tuning: the data file's
+    /// "popups.idleSeconds").
+    float timeDefault = 0.f;
 
     /// `time` = timeDefault (a scene binding may call it on player input).
     void PopupResetTime() { time = timeDefault; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/GameManager.h"
+#include "core/LevelJumps.h"
 #include "core/LevelLabel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -10,8 +11,8 @@
 namespace core {
 
 namespace {
-// +3 levels, shown counted from 1.
-constexpr std::int32_t kBreakthroughShownOffset = 4;
+// The level a breakthrough reaches, as the player counts it (from 1).
+constexpr std::int32_t kBreakthroughShownOffset = kBreakthroughLevels + 1;
 }  // namespace
 
 void TextLevel2::Awake() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -14,6 +15,29 @@ namespace {
 constexpr float kDegToRad = kPi / 180.f;
 constexpr float kMinExtent = 0.001f;          // Box2D rejects degenerate shapes
 constexpr std::size_t kContactReserve = 256;  // contacts begun in one step, query results
+// Colliders that overlap for one step when the world is made: Box2D's pair buffer and
+// contact pool grow to a crowd's size then, not in the middle of play.
+constexpr int kWarmUpColliders = 64;
+constexpr float kWarmUpStep = 1.f / 60.f;
+
+// Grows the world's buffers as a crowd of overlapping colliders would, and leaves it empty.
+void WarmUp(b2World& world) {
+    std::vector<b2Body*> bodies;
+    b2CircleShape circle;
+    circle.m_radius = 1.f;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.isSensor = true;
+    for (int i = 0; i < kWarmUpColliders; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&fixture);
+        bodies.push_back(body);
+    }
+    world.Step(kWarmUpStep, 1, 1);
+    for (b2Body* body : bodies) world.DestroyBody(body);
+}
 constexpr float kMaxRayDistance = 1.0e4f;     // world units, far beyond any arena
 constexpr int kLayerCount = 32;
 
@@ -116,6 +140,7 @@ Physics::Physics()
       sink_(std::make_unique<ContactSink>(pending_)),
       filter_(std::make_unique<LayerFilter>(*this)) {
     collides_.fill(0xffffffffu);
+    WarmUp(*world_);  // before the game's filter and listener, which expect its colliders
     world_->SetContactListener(sink_.get());
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);

@@ -34,8 +34,8 @@ void Combo::OnDisable() {
 
 void Combo::ChainCombo() {
     combo += 1.f;
-    time = kWindowSeconds;
-    if (combo < kShowFromMeal) return;
+    time = windowSeconds;
+    if (combo < showFromMeal) return;
     FadeAll(kShown, kFadeSeconds);
     comboTxt->text = std::string("X").append(std::to_string(static_cast<int>(combo)));
     comboTimeRing->fillAmount = defaultFillAmount;
@@ -47,7 +47,7 @@ void Combo::FixedUpdate() {
     const float step = world().deltaTime();
     time -= step;
     comboTimeRing->fillAmount =
-        std::max(0.f, comboTimeRing->fillAmount - defaultFillAmount / kWindowSeconds * step);
+        std::max(0.f, comboTimeRing->fillAmount - defaultFillAmount / windowSeconds * step);
     // The chain ends once; fading an already hidden display again every step would only
     // restart the fade.
     if (time < kChainOver && combo > 0.f) {

@@ -19,15 +19,15 @@ namespace player {
 
 class Combo final : public engine::Component {
   public:
-    static constexpr float kWindowSeconds = 3.f;  // game time from one meal to the next
-    static constexpr float kShowFromMeal = 3.f;   // the chain shows from this meal on
     static constexpr float kFadeSeconds = 0.75f;
     static constexpr float kFlamePunch = 1.2f;  // scale at the peak of the pop
     static constexpr float kTextPunch = 1.6f;
     static constexpr float kPopUpSeconds = 0.3f;
     static constexpr float kPopDownSeconds = 0.2f;
 
-    // Scene settings.
+    // Scene settings. Tuning (required; the data file's "combo"):
+    float windowSeconds = 0.f;  // game time from one meal to the next that keeps a chain
+    float showFromMeal = 0.f;   // the chain shows from this meal on
     engine::Text* comboTxt = nullptr;
     engine::RectTransform* comboRect = nullptr;  // the label's box
     engine::Image* BG = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelJumps.h"
 #include "core/Records.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -21,7 +22,7 @@ namespace player {
 class IconPlayerChange final : public engine::Component {
   public:
     /// Levels a breakthrough adds.
-    static constexpr std::int32_t kBreakthroughLevels = 3;
+    static constexpr std::int32_t kBreakthroughLevels = core::kBreakthroughLevels;
 
     core::PlayerStatsSO* playerStats = nullptr;  // scene setting
     std::vector<std::string> sprites;     // scene setting: entry i, level i's picture (19 entries)

@@ -52,6 +52,10 @@ class PlayerManager final : public engine::Component {
     static inline engine::Notification OnCombo;
 
     core::PlayerStatsSO* playerStats = nullptr;    // scene setting, required
+    // Protections, game seconds (scene settings from the data file's "damage").
+    float hitProtectSeconds = 0.f;     // untouchable after a bite
+    float damageFlagSeconds = 0.f;     // a bite's contact brings no EXP ball this long
+    float reviveProtectSeconds = 0.f;  // untouchable after a revive or a breakthrough choice
     engine::BoxCollider2D* boxCollider = nullptr;  // found at start
     bool isPlaying = false;                        // normal contact handling; false while a giant
     bool isLevelUp = false;  // the level-up lock: contacts are ignored while set
@@ -72,7 +76,7 @@ class PlayerManager final : public engine::Component {
 
     /// Clears the level-up lock when GameManager.isLevelUp is false (a scene binding).
     void IsLevelUpSetBool();
-    /// Switches the collider off now and on again 1.5 s later.
+    /// Switches the collider off now and on again hitProtectSeconds later.
     void Iframe();
     /// The giant start: ten levels bigger (capped by mode) while stacked EXP runs.
     void StackExpActive();

@@ -19,9 +19,6 @@ namespace {
 using core::kDeadlyGap;  // levels above the player that kill at once
 constexpr std::int32_t kHeavyGap = core::kHeavyBiteGap;
 constexpr std::int32_t kLightGap = core::kLightBiteGap;
-constexpr float kHitProtectSeconds = 1.5f;    // collider off after a hit, game time
-constexpr float kDamageFlagSeconds = 1.5f;    // isGetDamage clears after a check
-constexpr float kReviveProtectSeconds = 2.f;  // after a revive or a breakthrough choice
 constexpr int kFlickerCount = 5;
 }  // namespace
 
@@ -47,7 +44,7 @@ void PlayerManager::CheckGetDamage(const core::GetEnemyStats& enemy) {
         gameManager->isDeadScene = true;
     }
     Invoke(
-        "ClearGetDamage", [this] { isGetDamage = false; }, kDamageFlagSeconds);
+        "ClearGetDamage", [this] { isGetDamage = false; }, damageFlagSeconds);
     if (gameManager->isDeadScene) StartCoroutine(GameOver(), "GameOver");
 }
 
@@ -65,7 +62,7 @@ void PlayerManager::HurtReaction() {
 void PlayerManager::Iframe() {
     SetColliderOn(false);
     Invoke(
-        "EndIframe", [this] { SetColliderOn(true); }, kHitProtectSeconds);
+        "EndIframe", [this] { SetColliderOn(true); }, hitProtectSeconds);
 }
 
 void PlayerManager::DelayReviveButton() {
@@ -78,7 +75,7 @@ engine::Routine PlayerManager::DelayRevive() {
     if (dinoShake) dinoShake->Flicker(kFlickerCount);
     SetColliderOn(false);
     // Ends with this object: swapped out meanwhile, it stays untouchable in the pool.
-    co_await engine::WaitSeconds{kReviveProtectSeconds};
+    co_await engine::WaitSeconds{reviveProtectSeconds};
     SetColliderOn(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
+#include "core/LevelJumps.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
 #include "core/RunMode.h"
@@ -18,7 +19,7 @@
 namespace player {
 
 namespace {
-constexpr std::int32_t kGiantLevels = 10;
+using core::kGiantLevels;
 constexpr int kMaxPayoutPasses = 10;
 
 // Phases of GameManager.stackExpCount.

@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
+#include "core/LevelJumps.h"
 #include "core/PopupState.h"
 #include "core/StageController.h"
 #include "core/UpdateExp.h"
@@ -20,7 +21,7 @@ constexpr float kXpSoundDelaySeconds = 0.4f;  // game time after a meal
 constexpr float kLevelUpDelaySeconds = 0.2f;  // game time from full EXP to the level-up
 constexpr float kNextFrame = 0.f;             // a delayed call without delay
 constexpr float kLevelUpFxRise = 0.5f;        // world units above the player
-constexpr std::int32_t kBreakthroughLevels = 3;
+using core::kBreakthroughLevels;
 }  // namespace
 
 void PlayerManager::ColliderBehaviour(engine::Collider2D& other) {

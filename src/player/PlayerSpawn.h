@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/LevelJumps.h"
 #include "core/Records.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -17,7 +18,7 @@ class PlayerSpawn final : public engine::Component {
   public:
     static inline engine::Ref<PlayerSpawn> Instance;
     /// The giant of the stacked-EXP phase is this many levels above the player.
-    static constexpr std::int32_t kStackLevels = 10;
+    static constexpr std::int32_t kStackLevels = core::kGiantLevels;
 
     // Scene settings, both required.
     core::PlayerStatsSO* playerStats = nullptr;

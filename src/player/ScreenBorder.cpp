@@ -1,8 +1,6 @@
 #include "player/ScreenBorder.h"
-#include "core/RunMode.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -12,17 +10,13 @@
 namespace player {
 
 namespace {
-constexpr std::int32_t kLastLevel = core::kTopLevel;
-// Margin by level, world units: level 0 alone, then one step for every two levels.
-constexpr std::array<float, kLastLevel + 1> kMarginByLevel{
-    0.75f, 1.f,   1.f,   1.25f, 1.25f, 1.5f,  1.5f,  1.75f, 1.75f, 2.f,
-    2.f,   2.25f, 2.25f, 2.5f,  2.5f,  2.75f, 2.75f, 3.f,   3.f};
+// Until the first LateUpdate reads the level's margin.
 constexpr float kStartMargin = 1.f;
 }  // namespace
 
-float ScreenBorder::BottomMargin(std::int32_t level, float current) {
-    if (level < 0 || level > kLastLevel) return current;
-    return kMarginByLevel[static_cast<std::size_t>(level)];
+float ScreenBorder::BottomMargin(std::int32_t level, float current) const {
+    if (level < 0 || static_cast<std::size_t>(level) >= bottomMarginByLevel.size()) return current;
+    return bottomMarginByLevel[static_cast<std::size_t>(level)];
 }
 
 void ScreenBorder::Start() {

@@ -2,6 +2,7 @@
 // Keeps a player object's collider inside the camera's view, with a bottom margin that
 // grows with the level (the HUD's bottom row must not hide a big dinosaur's feet).
 #include <cstdint>
+#include <vector>
 
 #include "core/Records.h"
 #include "engine/Component.h"
@@ -19,6 +20,8 @@ class ScreenBorder final : public engine::Component {
     engine::SpriteRenderer* spriteRenderer = nullptr;  // scene setting (not used here)
     engine::BoxCollider2D* boxCollider = nullptr;      // scene setting: what must stay inside
     core::PlayerStatsSO* playerStatsSO = nullptr;      // scene setting: gives the level
+    /// Scene setting (required): the extra bottom margin by level, world units.
+    std::vector<float> bottomMarginByLevel;
 
     /// Samples the collider's half size and the view once.
     void Start() override;
@@ -26,9 +29,9 @@ class ScreenBorder final : public engine::Component {
     /// then the clamp.
     void LateUpdate() override;
 
-    /// Extra bottom margin in world units for a level; `current` for a level outside
-    /// 0..18.
-    [[nodiscard]] static float BottomMargin(std::int32_t level, float current);
+    /// Extra bottom margin in world units for a level; `current` for a level past the
+    /// table.
+    [[nodiscard]] float BottomMargin(std::int32_t level, float current) const;
 
     [[nodiscard]] engine::Vec2 bounds() const { return screenBounds; }
     [[nodiscard]] float bottomMargin() const { return offSet; }

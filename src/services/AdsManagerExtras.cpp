@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"
 #include "services/RemoteConfigControl.h"
@@ -20,7 +21,7 @@ constexpr std::int32_t kDefaultPauseToShow = 15;
 constexpr std::int32_t kDefaultLoopTime = 30;
 constexpr std::int32_t kMinOpenCountForAOA = 2;
 constexpr engine::Color kBannerBackground = engine::Color::Black();
-constexpr float kScreenWidthPx = 1080.f;  // the reference screen the game draws on
+constexpr float kScreenWidthPx = engine::kUiReferenceWidth;
 }  // namespace
 
 // --- app-open ads ---

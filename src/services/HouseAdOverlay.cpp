@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,7 +53,7 @@ constexpr int kTagFont = 38;
 constexpr Vec2 kRingSize{300.f, 300.f};
 constexpr float kRingTop = 1110.f;
 constexpr int kCountdownFont = 150;
-constexpr Vec2 kBannerStrip{1080.f, 170.f};
+constexpr Vec2 kBannerStrip{engine::kUiReferenceWidth, 170.f};
 constexpr Vec2 kBannerSize{art::kBannerWidth, art::kBannerHeight};
 constexpr Vec2 kBannerDino{150.f, 150.f};
 constexpr Vec2 kBannerText{600.f, 120.f};

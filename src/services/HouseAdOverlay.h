@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ReferenceScreen.h"
 #include "platform/services/HouseAdPresenter.h"
 
 namespace engine {
@@ -33,10 +34,10 @@ inline constexpr const char* kRing = "ad_ring";
 inline constexpr int kCardWidth = 920, kCardHeight = 1480;
 inline constexpr int kBannerWidth = 1060, kBannerHeight = 150;
 inline constexpr int kMRecWidth = 788, kMRecHeight = 656;  // 300 x 250 dp at 2.625 px/dp
-/// The medium rectangle sits at the bottom centre of the 1080 x 1920 screen, this far up
+/// The medium rectangle sits at the bottom centre of the reference screen, this far up
 /// from its edge; a popup that shows it keeps every control above kMRecTop.
 inline constexpr int kMRecBottomMargin = 24;
-inline constexpr int kMRecTop = 1920 - kMRecBottomMargin - kMRecHeight;
+inline constexpr int kMRecTop = engine::kReferenceHeightPx - kMRecBottomMargin - kMRecHeight;
 inline constexpr int kButtonWidth = 560, kButtonHeight = 170;
 inline constexpr int kCloseSize = 120;
 inline constexpr int kTagWidth = 130, kTagHeight = 64;

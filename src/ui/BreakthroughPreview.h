@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelJumps.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -21,7 +22,7 @@ namespace ui {
 class BreakthroughPreview final : public engine::Component {
   public:
     /// Levels a breakthrough adds.
-    static constexpr std::int32_t kBreakthroughLevels = 3;
+    static constexpr std::int32_t kBreakthroughLevels = core::kBreakthroughLevels;
 
     // Scene settings.
     core::PlayerStatsSO* playerStats = nullptr;

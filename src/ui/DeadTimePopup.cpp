@@ -26,7 +26,7 @@ engine::Text* FirstTextBelow(const engine::GameObject& object) {
 }  // namespace
 
 void DeadTimePopup::Start() {
-    deadTime = kDeadSeconds;
+    deadTime = deadSeconds;
     if (timeRing == nullptr) timeRing = gameObject().GetComponent<engine::Image>();
     _Text = FirstTextBelow(gameObject());
 }
@@ -52,7 +52,7 @@ void DeadTimePopup::TimeRing(float timeToDisplay) {
 }
 
 void DeadTimePopup::ResetRing() {
-    deadTime = kDeadSeconds;
+    deadTime = deadSeconds;
     if (timeRing != nullptr) timeRing->fillAmount = 1.f;
 }
 

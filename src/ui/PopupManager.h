@@ -75,6 +75,10 @@ class PopupManager final : public core::PopupState {
     engine::GameObject* doubleFX = nullptr;          // the double-EXP glow
     platform::SpinWheel* prizeWheel = nullptr;       // the wheel of popup 3
     DeadTimePopup* deadTimePopup = nullptr;          // the dead popup's ring
+    // Tuning (required; the data file's "prizeWheel").
+    float noThanksDelaySeconds = 0.f;    // game seconds before the wheel may be declined
+    float rewardDelaySeconds = 0.f;      // the stopped wheel stays in view this long
+    std::int32_t freeWheelDeclines = 0;  // declines before each further one brings an ad
     /// Runs first whenever play begins (before the player, enemies and items are
     /// spawned); the scene starts the enemy event chain here. May be empty.
     std::function<void()> onPlayBegins;

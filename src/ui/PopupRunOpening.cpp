@@ -25,10 +25,6 @@ namespace ui {
 
 namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kNoThanksDelaySeconds = 4.5f;  // game time before the wheel may be declined
-constexpr float kRewardDelaySeconds = 1.2f;    // the stopped wheel stays in view this long
-/// Declines before this many pass without an interstitial.
-constexpr std::int32_t kFreeDeclines = 2;
 constexpr const char* kSpinNoThankCountKey = "spinNoThankCount";
 constexpr const char* kRewardPlacement = "Reward_Spin";
 constexpr const char* kSkipRewardPlacement = "Skip_Reward_Spin";
@@ -46,7 +42,7 @@ void PopupManager::PopupSpin() {
 }
 
 engine::Routine PopupManager::DelayNoThanks() {
-    co_await engine::WaitSeconds{kNoThanksDelaySeconds};
+    co_await engine::WaitSeconds{noThanksDelaySeconds};
     if (NoThanksButtonGO != nullptr) NoThanksButtonGO->SetActive(true);
 }
 
@@ -66,11 +62,11 @@ void PopupManager::SpinClicked() {
 
 void PopupManager::SpinEnded(const platform::WheelPiece& piece) {
     Invoke(
-        "DelayPopup", [this] { DelayPopup(); }, kRewardDelaySeconds);
+        "DelayPopup", [this] { DelayPopup(); }, rewardDelaySeconds);
     // A piece offers a starting level counted from 1; the reward is the levels it adds.
     reward = piece.amount - 1;
     Invoke(
-        "ShowReward", [this] { ShowReward(); }, kRewardDelaySeconds);
+        "ShowReward", [this] { ShowReward(); }, rewardDelaySeconds);
 }
 
 void PopupManager::DelayPopup() {
@@ -135,7 +131,7 @@ void PopupManager::NoThanksClicked() {
     if (prizeWheel != nullptr) prizeWheel->gameObject().SetActive(false);
     isSpin = false;
     PopupShowFalse();
-    if (count >= kFreeDeclines) core::RequestInterstitial(kSkipSpinPlacement, false);
+    if (count >= freeWheelDeclines) core::RequestInterstitial(kSkipSpinPlacement, false);
     SpawnForPlay();
     ShowTut();
     HideReward();

@@ -49,10 +49,10 @@ void Rank::DrawStartRank() {
     // Only the key's presence matters: every board after the very first starts at the top
     // of the range.
     if (save && save->HasKey(Utils::FILE_NAME_RANK)) {
-        playerRank = Utils::START_RANK_MAX;
+        playerRank = startRankMax;
         return;
     }
-    playerRank = world().random().Range(Utils::START_RANK_MIN, Utils::START_RANK_MAX);
+    playerRank = world().random().Range(startRankMin, startRankMax);
     if (save) save->SetInt(Utils::FILE_NAME_RANK, playerRank);
 }
 
@@ -63,7 +63,7 @@ void Rank::OnEnable() {
     itemPlayer->SetRank(playerRank);
     itemPlayer->SetScore(score);
     itemPlayer->SetFlat(PlayerFlag(deviceLanguage));
-    offsetRank_ = world().random().Range(kOffsetMin, kOffsetMax);
+    offsetRank_ = world().random().Range(climbMin, climbMax);
     target_ = 0.f;
     for (std::int32_t i = 1; i < numberOfItemAbove; ++i) {
         above_.push_back(MakeRow(-itemOffset * static_cast<float>(i), playerRank - i));
@@ -76,7 +76,7 @@ void Rank::OnEnable() {
     parent->anchoredPosition.y = 0.f;
     if (viewport) viewport->Apply();
     climbing_ = true;
-    scroll_ = platform::DOAnchorPosY(*parent, target_, kScrollSeconds)
+    scroll_ = platform::DOAnchorPosY(*parent, target_, scrollSeconds)
                   .SetEase(ease)
                   .SetUpdate(true)
                   .OnUpdate([this] {
@@ -92,8 +92,9 @@ RankItemOther* Rank::MakeRow(float y, std::int32_t rank) {
     if (!other) return nullptr;
     other->SetRank(rank);
     engine::Random& random = world().random();
-    other->SetName(std::string(Utils::NAMES[static_cast<std::size_t>(
-        random.Range(0, static_cast<int>(Utils::kNameCount)))]));
+    if (!rivalNames.empty())
+        other->SetName(rivalNames[static_cast<std::size_t>(
+            random.Range(0, static_cast<int>(rivalNames.size())))]);
     if (!flats.empty())
         other->SetFlat(
             flats[static_cast<std::size_t>(random.Range(0, static_cast<int>(flats.size())))]);

@@ -1,8 +1,9 @@
 #pragma once
 // The rank board on the end screen. Each time it becomes active it invents a starting
 // rank for the player, fills the list with rival rows just above and below, and scrolls
-// the list for 2.5 s of real time so that the player's row climbs 30 to 39 places; then
-// it shows the new rank and the run's total EXP. Its one saved value is "rankSave".
+// the list for scrollSeconds of real time so that the player's row climbs
+// [climbMin, climbMax) places; then it shows the new rank and the run's total EXP. Its one
+// saved value is "rankSave".
 //
 // Layout units are reference pixels with y DOWN: the rows above the player sit at
 // y = -itemOffset * i inside `parent`, the rows below at +itemOffset * i, and the scroll
@@ -34,10 +35,7 @@ class RankViewport;
 
 class Rank final : public engine::Component {
   public:
-    static constexpr float kScrollSeconds = 2.5f;   // real time
-    static constexpr float kSettleSeconds = 0.2f;   // the player's row back to scale 1
-    static constexpr std::int32_t kOffsetMin = 30;  // places climbed, inclusive
-    static constexpr std::int32_t kOffsetMax = 40;  // exclusive
+    static constexpr float kSettleSeconds = 0.2f;  // the player's row back to scale 1
     static constexpr std::int32_t kUntouchedRank = 1000;
 
     // Scene settings.
@@ -46,9 +44,18 @@ class Rank final : public engine::Component {
     engine::Prefab item;
     engine::RectTransform* parent = nullptr;  // holds the rival rows; the scroll moves it
     RankItemPlayer* itemPlayer = nullptr;
-    std::int32_t numberOfItemAbove = 50;  // rows above the player, plus one
-    std::int32_t numberOfItemBelow = 10;  // rows below, plus one
-    float itemOffset = 110.f;             // pixels between rows
+    std::int32_t numberOfItemAbove = 0;  // rows above the player, plus one
+    std::int32_t numberOfItemBelow = 0;  // rows below, plus one
+    float itemOffset = 0.f;              // pixels between rows
+    /// The very first board's starting rank is drawn from [startRankMin, startRankMax);
+    /// every later board starts at startRankMax.
+    std::int32_t startRankMin = 0;
+    std::int32_t startRankMax = 0;
+    std::int32_t climbMin = 0;  // places climbed, inclusive
+    std::int32_t climbMax = 0;  // exclusive
+    float scrollSeconds = 0.f;  // the climb, real seconds
+    /// The rivals' names, drawn uniformly (a name listed twice comes twice as often).
+    std::vector<std::string> rivalNames;
     /// Flag pictures (Art names) by device-language code; rivals draw from all of them.
     std::vector<std::string> flats;
     engine::Ease ease = engine::Ease::InOutCubic;

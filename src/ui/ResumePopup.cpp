@@ -37,7 +37,7 @@ void ResumePopup::OnDisable() {
     // The controller may already be gone when the scene unloads.
     if (popupManager != nullptr && popupManager == core::PopupState::Instance) {
         popupManager->isPopupShow = false;
-        popupManager->time = core::PopupState::timeDefault;
+        popupManager->PopupResetTime();
     }
     world().SetTimeScale(1.f);
 }

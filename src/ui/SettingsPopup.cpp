@@ -44,7 +44,7 @@ void SettingsPopup::Closed() {
     if (OtherPopupShowing()) return;
     if (core::PopupState* popups = core::PopupState::Instance) {
         popups->isPopupShow = false;
-        popups->time = core::PopupState::timeDefault;
+        popups->PopupResetTime();
     }
     world().SetTimeScale(1.f);
 }

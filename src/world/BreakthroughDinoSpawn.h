@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/LevelJumps.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -19,7 +20,7 @@ namespace world {
 
 class BreakthroughDinoSpawn final : public engine::Component {
   public:
-    static constexpr std::int32_t kBreakthroughLevels = 3;
+    static constexpr std::int32_t kBreakthroughLevels = core::kBreakthroughLevels;
 
     // Scene settings.
     std::vector<engine::GameObject*> m_DinoSpawnList;  // entry i shows level i's dinosaur

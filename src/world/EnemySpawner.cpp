@@ -1,5 +1,6 @@
 #include "world/EnemySpawner.h"
 
+#include <optional>
 #include <string>
 
 #include "core/GameManager.h"
@@ -18,28 +19,8 @@
 namespace world {
 
 namespace {
-constexpr float kEndOfFrame = -1.f;      // a band lead-in that waits for the frame's end
-constexpr float kPickToSpawn = 0.1f;     // game seconds between a band's pick and spawn
-constexpr float kWarningToBurst = 0.5f;  // game seconds from the sign to the burst
-constexpr float kWarningShown = 4.f;     // game seconds the burst runs under the sign
-
-// Level offsets: integer draws exclude their upper bound, so [1, 2) is always 1, [3, 4)
-// always 3 and [5, 7) is 5 or 6.
-constexpr int kNear = 1;
-constexpr int kNearEnd = 2;
-constexpr int kMid = 3;
-constexpr int kMidEnd = 4;
-constexpr int kFar = 5;
-constexpr int kFarEnd = 7;
-
-// Top levels the modes allow the upward steps; the burst's upward steps hold the opening
-// mode to the normal top as well. The same-level band allows one level more (a level
-// the player never stands at in that mode).
 constexpr std::int32_t kOpeningMode = core::ModeValue(core::RunMode::Opening);
-constexpr std::int32_t kNormalMode = core::ModeValue(core::RunMode::Normal);
 constexpr std::int32_t kHardMode = core::ModeValue(core::RunMode::Hard);
-constexpr std::int32_t kNormalTop = core::kNormalTopLevel;
-constexpr std::int32_t kHardTop = core::kHardTopLevel;
 
 void PlayWarning() {
     auto* audio = platform::AudioManager::Instance();
@@ -63,6 +44,8 @@ void EnemySpawner::Awake() {
     engine::ExpectSetting(playerStats, "the spawn director needs the shared player record");
     engine::ExpectSetting(gameManager.get(), "the spawn director needs the run controller");
     engine::Expect(!enemyPrefabs.empty(), "the spawn director needs the enemy templates");
+    engine::Expect(!table.bands.empty() && !table.events.empty(),
+                   "the spawn director needs its bands and event waves");
 }
 
 void EnemySpawner::OnEnable() {
@@ -89,87 +72,68 @@ void EnemySpawner::OnDestroy() {
 void EnemySpawner::SpawnRepeating() {
     StopBands();
     quaternion = 0.f;
-    const std::array<Band, kBandRoutines.size()> bands{{
-        {kBandRoutines[0], 0.1f, &EnemySpawner::R_DownTo_5_7_Pos, &EnemySpawner::R_DownTo_5_7_Spawn,
-         &EnemySpawner::DownTo_5_7_Repeat},
-        {kBandRoutines[1], 0.02f, &EnemySpawner::R_DownTo_3_4_Pos,
-         &EnemySpawner::R_DownTo_3_4_Spawn, &EnemySpawner::DownTo_3_4_Repeat},
-        {kBandRoutines[2], 0.01f, &EnemySpawner::R_DownTo_1_2_Pos,
-         &EnemySpawner::R_DownTo_1_2_Spawn, &EnemySpawner::DownTo_1_2_Repeat},
-        {kBandRoutines[3], kEndOfFrame, &EnemySpawner::SameLevelPos, &EnemySpawner::SameLevelSpawn,
-         &EnemySpawner::SameLevelRepeat},
-        {kBandRoutines[4], kEndOfFrame, &EnemySpawner::R_UpTo_1_2_Pos,
-         &EnemySpawner::R_UpTo_1_2_Spawn, &EnemySpawner::UpTo_1_2_Repeat},
-        {kBandRoutines[5], kEndOfFrame, &EnemySpawner::R_UpTo_3_4_Pos,
-         &EnemySpawner::R_UpTo_3_4_Spawn, &EnemySpawner::UpTo_3_4_Repeat},
-        {kBandRoutines[6], kEndOfFrame, &EnemySpawner::R_UpTO_5_7_Pos,
-         &EnemySpawner::R_UpTo_5_7_Spawn, &EnemySpawner::UpTo_5_7_Repeat},
-    }};
-    for (const Band& band : bands) StartCoroutine(BandCycle(band), band.name);
+    bandPositions.resize(table.bands.size());
+    for (std::size_t i = 0; i < table.bands.size(); ++i)
+        StartCoroutine(BandCycle(i), table.bands[i].name);
 }
 
 void EnemySpawner::StartEventCoroutine() {
     StopAllCoroutines();
-    StartEvent(kEventRoutines[0]);
+    if (!table.events.empty()) StartEvent(0);
 }
 
-engine::Routine EnemySpawner::EventSpawn1St() {
-    return EventRoutine({40.f, "Event 1", kBurstRoutines[0], 6.f, kEventRoutines[1]});
+std::vector<std::string> EnemySpawner::BandNames() const {
+    std::vector<std::string> names;
+    for (const SpawnBand& band : table.bands) names.push_back(band.name);
+    return names;
 }
-engine::Routine EnemySpawner::EventSpawn2nd() {
-    return EventRoutine({80.f, "Event 2", kBurstRoutines[1], 6.f, kEventRoutines[2]});
-}
-engine::Routine EnemySpawner::EventSpawn3rd() {
-    return EventRoutine({120.f, "Event 3", kBurstRoutines[1], 6.f, kEventRoutines[3]});
-}
-engine::Routine EnemySpawner::EventSpawn4th() {
-    return EventRoutine({160.f, "Event 4", kBurstRoutines[1], 7.f, kEventRoutines[3]});
+
+std::vector<std::string> EnemySpawner::EventNames() const {
+    std::vector<std::string> names;
+    for (const EventWave& wave : table.events) names.push_back(wave.name);
+    return names;
 }
 
 // --- routines --------------------------------------------------------------------------
 
-engine::Routine EnemySpawner::BandCycle(Band band) {
+engine::Routine EnemySpawner::BandCycle(std::size_t band) {
     for (;;) {
-        if (band.leadIn < 0.f)
-            co_await engine::EndOfFrame{};
+        // Read on every cycle, so a changed setting takes effect at the next one.
+        if (const std::optional<float> leadIn = table.bands[band].leadInSeconds)
+            co_await engine::WaitSeconds{*leadIn};
         else
-            co_await engine::WaitSeconds{band.leadIn};
-        (this->*band.position)();
-        co_await engine::WaitSeconds{kPickToSpawn};
-        (this->*band.spawn)();
-        co_await engine::WaitSeconds{this->*band.pause};
+            co_await engine::EndOfFrame{};
+        PickPosition(band);
+        co_await engine::WaitSeconds{table.pickToSpawnSeconds};
+        BandSpawn(band);
+        co_await engine::WaitSeconds{table.bands[band].pauseSeconds};
     }
 }
 
-engine::Routine EnemySpawner::EventRoutine(Event event) {
-    co_await engine::WaitSeconds{event.leadTime};
+engine::Routine EnemySpawner::EventRoutine(std::size_t wave) {
+    const EventWave event = table.events[wave];
+    co_await engine::WaitSeconds{event.leadSeconds};
     engine::log::Info(event.logLine);
     StopBands();
     co_await engine::EndOfFrame{};
     ShowWarningSign();
-    co_await engine::WaitSeconds{kWarningToBurst};
-    StartCoroutine(EvSpawn(), event.burst);
-    co_await engine::WaitSeconds{kWarningShown};
+    co_await engine::WaitSeconds{table.warningToBurstSeconds};
+    StartCoroutine(Burst(), event.burst);
+    co_await engine::WaitSeconds{table.warningShownSeconds};
     HideWarningSign();
-    co_await engine::WaitSeconds{event.quietGap};
+    co_await engine::WaitSeconds{event.quietSeconds};
     SpawnRepeating();
-    StartEvent(event.next);
+    StartEvent(static_cast<std::size_t>(event.next));
 }
 
-void EnemySpawner::StartEvent(std::string_view name) {
-    if (name == kEventRoutines[0])
-        StartCoroutine(EventSpawn1St(), name);
-    else if (name == kEventRoutines[1])
-        StartCoroutine(EventSpawn2nd(), name);
-    else if (name == kEventRoutines[2])
-        StartCoroutine(EventSpawn3rd(), name);
-    else
-        StartCoroutine(EventSpawn4th(), name);
+void EnemySpawner::StartEvent(std::size_t wave) {
+    if (wave >= table.events.size()) return;
+    StartCoroutine(EventRoutine(wave), table.events[wave].name);
 }
 
-engine::Routine EnemySpawner::EvSpawn() {
-    for (int step = 1; step <= kBurstSteps; ++step) {
-        BurstStep(step);
+engine::Routine EnemySpawner::Burst() {
+    for (std::size_t i = 0; i < table.burst.size(); ++i) {
+        BurstSpawn(table.burst[i]);
         // One step a frame: a step made before this frame's end (the first, started by
         // its event) waits for the end of the next frame, not this one's.
         const std::uint64_t frame = world().frameCount();
@@ -178,23 +142,8 @@ engine::Routine EnemySpawner::EvSpawn() {
     }
 }
 
-void EnemySpawner::BurstStep(int step) {
-    constexpr int kLastDown = 9;
-    constexpr int kLastSame = 17;
-    constexpr int kLastUpNear = 19;
-    constexpr int kPause = 20;
-    if (step <= kLastDown)
-        EvSpawnDown1_2();
-    else if (step <= kLastSame)
-        EvSpawnSameLevel();
-    else if (step <= kLastUpNear)
-        EvSpawnUp1_2();
-    else if (step != kPause)
-        EvSpawnUp3_4();
-}
-
 void EnemySpawner::StopBands() {
-    for (std::string_view name : kBandRoutines) StopCoroutine(name);
+    for (const SpawnBand& band : table.bands) StopCoroutine(band.name);
 }
 
 void EnemySpawner::ShowWarningSign() {
@@ -220,13 +169,44 @@ void EnemySpawner::RunEndCheck() {
     }
 }
 
-// --- shared steps ----------------------------------------------------------------------
+// --- steps -----------------------------------------------------------------------------
 
-engine::Vec2 EnemySpawner::PickSpawnPoint(engine::Vec2 current) {
-    if (listSpawnPoint.empty()) return current;
+void EnemySpawner::PickPosition(std::size_t band) {
+    bandPositions.resize(table.bands.size());
+    if (listSpawnPoint.empty()) return;
     const int count = static_cast<int>(listSpawnPoint.size());
     const int i = world().random().Range(0, count);
-    return listSpawnPoint[static_cast<std::size_t>(i)]->transform().position();
+    bandPositions[band] = listSpawnPoint[static_cast<std::size_t>(i)]->transform().position();
+}
+
+std::int32_t EnemySpawner::LevelOf(const LevelRule& rule) {
+    if (rule.reach == LevelReach::Same) return PlayerLevel();
+    randomLevel = world().random().Range(rule.offsetMin, rule.offsetMax);
+    return rule.reach == LevelReach::Below ? PlayerLevel() - randomLevel
+                                           : PlayerLevel() + randomLevel;
+}
+
+bool EnemySpawner::AllowedInMode(const LevelRule& rule, std::int32_t level) const {
+    if (!rule.maxLevelByMode) return true;
+    const std::int32_t mode = Mode();
+    if (mode < kOpeningMode || mode > kHardMode) return false;
+    return level <= (*rule.maxLevelByMode)[static_cast<std::size_t>(mode - kOpeningMode)];
+}
+
+void EnemySpawner::BandSpawn(std::size_t band) {
+    const SpawnBand& row = table.bands[band];
+    totalLevel = LevelOf(row.levels);
+    if (row.levels.reach == LevelReach::Same) sameLevel = totalLevel;
+    if (Roll() > row.chance) return;
+    if (AllowedInMode(row.levels, totalLevel)) SpawnLevel(totalLevel, bandPositions[band]);
+}
+
+void EnemySpawner::BurstSpawn(const BurstStep& step) {
+    if (step.band < 0 || static_cast<std::size_t>(step.band) >= table.bands.size()) return;
+    const auto band = static_cast<std::size_t>(step.band);
+    PickPosition(band);
+    totalLevel = LevelOf(step.levels);
+    if (AllowedInMode(step.levels, totalLevel)) SpawnLevel(totalLevel, bandPositions[band]);
 }
 
 void EnemySpawner::SpawnLevel(std::int32_t level, engine::Vec2 at) {
@@ -237,7 +217,7 @@ void EnemySpawner::SpawnLevel(std::int32_t level, engine::Vec2 at) {
         warnedNoSpawnPoint_ = true;
         return;
     }
-    // Levels past the list (19, asked by the opening mode's far band) spawn nothing.
+    // Below level 0, or past the list (19, asked by the opening mode's far band): nothing.
     if (level < 0 || level >= static_cast<std::int32_t>(enemyPrefabs.size())) return;
     const engine::Prefab* kind = enemyPrefabs[static_cast<std::size_t>(level)];
     if (kind) world().pool().Spawn(*kind, at, quaternion);
@@ -254,115 +234,6 @@ std::int32_t EnemySpawner::PlayerLevel() const {
 
 std::int32_t EnemySpawner::Mode() const {
     return gameManager ? gameManager->Mode : kOpeningMode;
-}
-
-void EnemySpawner::DownwardSpawn(int offsetMin, int offsetMax, float chance, engine::Vec2 at) {
-    randomLevel = world().random().Range(offsetMin, offsetMax);
-    const float roll = Roll();
-    totalLevel = PlayerLevel() - randomLevel;
-    if (totalLevel >= 0 && roll <= chance) SpawnLevel(totalLevel, at);
-}
-
-void EnemySpawner::UpwardSpawn(int offsetMin, int offsetMax, float chance, engine::Vec2 at) {
-    randomLevel = world().random().Range(offsetMin, offsetMax);
-    const float roll = Roll();
-    totalLevel = PlayerLevel() + randomLevel;
-    if (roll > chance) return;
-    const std::int32_t mode = Mode();
-    if (mode == kOpeningMode || (mode == kNormalMode && totalLevel <= kNormalTop) ||
-        (mode == kHardMode && totalLevel <= kHardTop))
-        SpawnLevel(totalLevel, at);
-}
-
-void EnemySpawner::EventUpSpawn(int offsetMin, int offsetMax, engine::Vec2 at) {
-    randomLevel = world().random().Range(offsetMin, offsetMax);
-    totalLevel = PlayerLevel() + randomLevel;
-    const std::int32_t mode = Mode();
-    if (((mode == kOpeningMode || mode == kNormalMode) && totalLevel <= kNormalTop) ||
-        (mode == kHardMode && totalLevel <= kHardTop))
-        SpawnLevel(totalLevel, at);
-}
-
-// --- position steps --------------------------------------------------------------------
-
-void EnemySpawner::R_DownTo_5_7_Pos() {
-    DownTo_5_7_Pos = PickSpawnPoint(DownTo_5_7_Pos);
-}
-void EnemySpawner::R_DownTo_3_4_Pos() {
-    DownTo_3_4_Pos = PickSpawnPoint(DownTo_3_4_Pos);
-}
-void EnemySpawner::R_DownTo_1_2_Pos() {
-    DownTo_1_2_Pos = PickSpawnPoint(DownTo_1_2_Pos);
-}
-void EnemySpawner::SameLevelPos() {
-    randomPosSameLevel = PickSpawnPoint(randomPosSameLevel);
-}
-void EnemySpawner::R_UpTo_1_2_Pos() {
-    UpTo_1_2_Pos = PickSpawnPoint(UpTo_1_2_Pos);
-}
-void EnemySpawner::R_UpTo_3_4_Pos() {
-    UpTo_3_4_Pos = PickSpawnPoint(UpTo_3_4_Pos);
-}
-void EnemySpawner::R_UpTO_5_7_Pos() {
-    GreaterThan5_Pos = PickSpawnPoint(GreaterThan5_Pos);
-}
-
-// --- band spawn steps ------------------------------------------------------------------
-
-void EnemySpawner::R_DownTo_5_7_Spawn() {
-    DownwardSpawn(kFar, kFarEnd, DownTo_5_7_Rate, DownTo_5_7_Pos);
-}
-void EnemySpawner::R_DownTo_3_4_Spawn() {
-    DownwardSpawn(kMid, kMidEnd, DownTo_3_4_Rate, DownTo_3_4_Pos);
-}
-void EnemySpawner::R_DownTo_1_2_Spawn() {
-    DownwardSpawn(kNear, kNearEnd, DownTo_1_2_Rate, DownTo_1_2_Pos);
-}
-
-void EnemySpawner::SameLevelSpawn() {
-    constexpr std::int32_t kNormalSameTop = kNormalTop + 1;
-    constexpr std::int32_t kHardSameTop = kHardTop + 1;
-    sameLevel = PlayerLevel();
-    if (Roll() > sameLevelRate) return;
-    const std::int32_t mode = Mode();
-    if (mode == kOpeningMode || (mode == kNormalMode && sameLevel <= kNormalSameTop) ||
-        (mode == kHardMode && sameLevel <= kHardSameTop))
-        SpawnLevel(sameLevel, randomPosSameLevel);
-}
-
-void EnemySpawner::R_UpTo_1_2_Spawn() {
-    UpwardSpawn(kNear, kNearEnd, UpTo_1_2_Rate, UpTo_1_2_Pos);
-}
-void EnemySpawner::R_UpTo_3_4_Spawn() {
-    UpwardSpawn(kMid, kMidEnd, UpTo_3_4_Rate, UpTo_3_4_Pos);
-}
-void EnemySpawner::R_UpTo_5_7_Spawn() {
-    UpwardSpawn(kFar, kFarEnd, UpTo_5_7_Rate, GreaterThan5_Pos);
-}
-
-// --- event spawn steps -----------------------------------------------------------------
-
-void EnemySpawner::EvSpawnDown1_2() {
-    R_DownTo_1_2_Pos();
-    randomLevel = world().random().Range(kNear, kNearEnd);
-    totalLevel = PlayerLevel() - randomLevel;
-    if (totalLevel >= 0) SpawnLevel(totalLevel, DownTo_1_2_Pos);
-}
-
-void EnemySpawner::EvSpawnSameLevel() {
-    SameLevelPos();
-    totalLevel = PlayerLevel();
-    SpawnLevel(totalLevel, randomPosSameLevel);
-}
-
-void EnemySpawner::EvSpawnUp1_2() {
-    R_UpTo_1_2_Pos();
-    EventUpSpawn(kNear, kNearEnd, UpTo_1_2_Pos);
-}
-
-void EnemySpawner::EvSpawnUp3_4() {
-    R_UpTo_3_4_Pos();
-    EventUpSpawn(kMid, kMidEnd, UpTo_3_4_Pos);
 }
 
 }  // namespace world

@@ -10,9 +10,6 @@
 namespace world {
 
 namespace {
-// The first item comes 10 to 14 s after play begins, then one every 15 to 19 s.
-constexpr int kStartMin = 10, kStartMaxExclusive = 15;
-constexpr int kRepeatMin = 15, kRepeatMaxExclusive = 20;
 constexpr float kIdentityRotation = 0.f;
 }  // namespace
 
@@ -31,9 +28,11 @@ void ItemController::OnDestroy() {
 void ItemController::Spawn() {
     engine::Expect(!itemPrefabs.empty(), "the item spawner needs at least one item kind");
     engine::Expect(!listSpawnPoint.empty(), "the item spawner needs a spawn point");
+    engine::Expect(firstSpawnMinSeconds < firstSpawnMaxSeconds && repeatMinSeconds < repeatMaxSeconds,
+                   "the item spawner needs its spawn times");
     engine::Random& random = world().random();
-    spawnTimeStart = static_cast<float>(random.Range(kStartMin, kStartMaxExclusive));
-    spawnTimeRepeat = static_cast<float>(random.Range(kRepeatMin, kRepeatMaxExclusive));
+    spawnTimeStart = static_cast<float>(random.Range(firstSpawnMinSeconds, firstSpawnMaxSeconds));
+    spawnTimeRepeat = static_cast<float>(random.Range(repeatMinSeconds, repeatMaxSeconds));
     quaternion = kIdentityRotation;
     // One repeating call for both steps keeps RandomPos before SpawnObj at every due time.
     InvokeRepeating(

@@ -26,6 +26,12 @@ class ItemController final : public engine::Component {
     std::vector<engine::GameObject*> listSpawnPoint;
 
     engine::Vec2 randomPos{};     // the position last picked
+    // Whole game seconds, drawn from [min, max) by Spawn (scene settings; required).
+    std::int32_t firstSpawnMinSeconds = 0;
+    std::int32_t firstSpawnMaxSeconds = 0;
+    std::int32_t repeatMinSeconds = 0;
+    std::int32_t repeatMaxSeconds = 0;
+
     float spawnTimeStart = 0.f;   // seconds before the first item, drawn by Spawn
     float spawnTimeRepeat = 0.f;  // seconds between items, drawn by Spawn
     float quaternion = 0.f;       // rotation of every item, degrees: the identity

@@ -15,11 +15,6 @@ namespace world {
 
 namespace {
 constexpr engine::Vec2 kMoveDirection{1.f, 0.f};
-constexpr float kMoveSpeed = 0.3f;
-constexpr engine::Vec2 kScaleMid{0.25f, 0.25f};
-constexpr engine::Vec2 kScaleBig{0.4f, 0.4f};
-constexpr std::int32_t kMidSizeLevel = 5;   // from here on the item takes scale1
-constexpr std::int32_t kBigSizeLevel = 10;  // from here on scale2
 constexpr float kGrowSeconds = 0.1f;        // real time, so it also runs while paused
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 }  // namespace
@@ -27,14 +22,14 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 void ItemMovement::OnEnable() {
     movePos = kMoveDirection;
     time = world().deltaTime();
-    moveSpeed = kMoveSpeed;
+    moveSpeed = travelSpeed;
     if (activatedOnce_) return;
     activatedOnce_ = true;
     if (transform().position().x > defaultPos) rightSide = true;
     gameManager = core::GameManager::Instance;
     popupManager = core::PopupState::Instance;
-    scale1 = kScaleMid;
-    scale2 = kScaleBig;
+    scale1 = {midScale, midScale};
+    scale2 = {bigScale, bigScale};
 }
 
 void ItemMovement::FixedUpdate() {
@@ -62,8 +57,8 @@ void ItemMovement::OnDisable() {
 
 void ItemMovement::Grow() {
     const std::int32_t level = playerStatsSO->playerLevel;
-    if (level < kMidSizeLevel) return;  // a small player leaves the item as it is
-    const engine::Vec2 target = level < kBigSizeLevel ? scale1 : scale2;
+    if (level < midSizeLevel) return;  // a small player leaves the item as it is
+    const engine::Vec2 target = level < bigSizeLevel ? scale1 : scale2;
     scaleTween_.Kill();
     scaleTween_ = platform::DOScale(transform(), target, kGrowSeconds).SetUpdate(true);
 }

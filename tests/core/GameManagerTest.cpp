@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/RecordingServices.h"
@@ -19,13 +21,17 @@
 #include "engine/ui/Button.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 
 namespace core {
 namespace {
 
 constexpr float kStep = 1.f / 60;
+
+const app::BoostData& Boosts() {
+    return app::test::ShippedData().boosts;
+}
 
 /// Counts how often its object was shown.
 class ShowCounter final : public engine::Component {
@@ -66,6 +72,8 @@ class GameManagerTest : public ::testing::Test {
         gm->DoubleExpTimeObj = doubleBar;
         gm->stackExpTimeObj = stackBar;
         gm->bomBoostCollide = bombArea;
+        app::TuneRunController(*gm, app::test::ShippedData());
+        app::TunePopups(*popup, app::test::ShippedData());
         o.SetActive(true);
         world.Frame(kStep);
     }
@@ -110,15 +118,16 @@ TEST_F(GameManagerTest, ARunStartsFresh) {
     EXPECT_EQ(stats.currentPlayerLevel, 0);
     EXPECT_EQ(gm->Mode, 1);
     EXPECT_EQ(gm->stackExpCount, 0);
-    EXPECT_FLOAT_EQ(gm->BoostDoubleEXPTime, 15.f);
-    EXPECT_FLOAT_EQ(gm->StackExpTime, 10.f);
+    EXPECT_FLOAT_EQ(gm->BoostDoubleEXPTime, Boosts().doubleExpSeconds);
+    EXPECT_FLOAT_EQ(gm->StackExpTime, Boosts().giantSeconds);
+    EXPECT_EQ(gm->bomCount, Boosts().startBombs);
     EXPECT_FALSE(bombArea->activeSelf());
     EXPECT_FALSE(doubleBar->activeSelf());
     EXPECT_FALSE(stackBar->activeSelf());
     EXPECT_FALSE(bombButton->gameObject().activeSelf()) << "no bombs in stock";
 }
 
-TEST_F(GameManagerTest, EveryThirdUseOfEachBoostIsFollowedByAnInterstitial) {
+TEST_F(GameManagerTest, EveryNthUseOfEachBoostIsFollowedByAnInterstitial) {
     struct Case {
         const char* placement;
         std::function<void(GameManager&)> use;
@@ -128,15 +137,19 @@ TEST_F(GameManagerTest, EveryThirdUseOfEachBoostIsFollowedByAnInterstitial) {
         {"Using_Double", [](GameManager& g) { g.DoubleBuffActive(); }},
         {"Using_Plus10", [](GameManager& g) { g.StackExpActive(); }},
     };
-    gm->bomCount = 6;
+    const int every = Boosts().usesPerInterstitial;
+    ASSERT_GT(every, 1);
+    const int uses = 2 * every;
+    gm->bomCount = uses;
     for (const Case& c : cases) {
         ads.interstitials.clear();
-        std::vector<std::size_t> adsAfterUse;
-        for (int use = 1; use <= 6; ++use) {
+        std::vector<std::size_t> adsAfterUse, expected;
+        for (int use = 1; use <= uses; ++use) {
             c.use(*gm);
             adsAfterUse.push_back(ads.interstitials.size());
+            expected.push_back(static_cast<std::size_t>(use / every));
         }
-        EXPECT_EQ(adsAfterUse, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2})) << c.placement;
+        EXPECT_EQ(adsAfterUse, expected) << c.placement;
         for (const auto& ad : ads.interstitials)
             EXPECT_EQ(ad, (testing::RecordingAds::Interstitial{c.placement, true}));
     }
@@ -151,17 +164,18 @@ TEST_F(GameManagerTest, ABombGoesOffForItsTimeAndLocksItsButton) {
     gm->BombBuffActive();
     EXPECT_TRUE(gm->isUsingBomb);
     EXPECT_TRUE(bombArea->activeSelf());
-    EXPECT_FLOAT_EQ(popup->time, PopupState::timeDefault) << "a bomb restarts the idle countdown";
+    EXPECT_FLOAT_EQ(popup->time, popup->timeDefault) << "a bomb restarts the idle countdown";
     EXPECT_FALSE(bombButton->interactable);
     EXPECT_EQ(gm->bomCount, 0);
 
     world.Frame(kStep);
     EXPECT_FALSE(bombButton->gameObject().activeSelf()) << "hidden the frame after the last bomb";
-    Run(0.5f);
+    ASSERT_LT(Boosts().bombAreaSeconds, Boosts().bombLockSeconds);
+    Run(Boosts().bombAreaSeconds);
     EXPECT_FALSE(gm->isUsingBomb);
     EXPECT_FALSE(bombArea->activeSelf());
     EXPECT_FALSE(bombButton->interactable);
-    Run(2.6f);
+    Run(Boosts().bombLockSeconds - Boosts().bombAreaSeconds + 0.1f);
     EXPECT_TRUE(bombButton->interactable);
 }
 
@@ -172,19 +186,20 @@ TEST_F(GameManagerTest, NoBombInStockDoesNothing) {
     EXPECT_EQ(gm->bomCount, 0);
 }
 
-TEST_F(GameManagerTest, DoubleExpRestartsAFullFifteenSeconds) {
+TEST_F(GameManagerTest, DoubleExpRestartsAFullLength) {
+    const float length = Boosts().doubleExpSeconds;
     gm->DoubleBuffActive();
     EXPECT_TRUE(gm->isDoubleExp);
     EXPECT_TRUE(doubleBar->activeSelf());
     EXPECT_FALSE(doubleButton->interactable);
-    Run(10.f);
+    Run(length * 0.6f);
     gm->BoostDoubleEXPTime = 3.f;
     const int shownBefore = doubleBar->GetComponent<ShowCounter>()->shown;
     gm->DoubleBuffActive();
     EXPECT_EQ(doubleBar->GetComponent<ShowCounter>()->shown, shownBefore + 1) << "bar refilled";
-    EXPECT_FLOAT_EQ(gm->BoostDoubleEXPTime, 15.f);
-    Run(14.8f);
-    EXPECT_TRUE(gm->isDoubleExp) << "still on 24.8 s after the first offer";
+    EXPECT_FLOAT_EQ(gm->BoostDoubleEXPTime, length);
+    Run(length - 0.2f);
+    EXPECT_TRUE(gm->isDoubleExp) << "still on a full length after the second offer";
     Run(0.3f);
     EXPECT_FALSE(gm->isDoubleExp);
     EXPECT_FALSE(doubleBar->activeSelf());
@@ -197,11 +212,12 @@ TEST_F(GameManagerTest, StackedExpCountsOnePhaseHoweverOftenItIsTaken) {
     EXPECT_EQ(gm->stackExpCount, 1);
     EXPECT_TRUE(stackBar->activeSelf());
     EXPECT_FALSE(stackButton->interactable);
-    Run(5.f);
+    Run(Boosts().giantSeconds * 0.5f);
     gm->StackExpActive();
     EXPECT_EQ(gm->stackExpCount, 1);
-    Run(10.2f);
-    EXPECT_TRUE(gm->isStackExp) << "10.3 s from the second activation";
+    // The phase outlasts its bar a little, so the bar is seen empty.
+    Run(Boosts().giantSeconds + Boosts().giantOverrunSeconds - 0.1f);
+    EXPECT_TRUE(gm->isStackExp) << "a bar and its overrun from the second activation";
     Run(0.15f);
     EXPECT_FALSE(gm->isStackExp);
     EXPECT_EQ(gm->stackExpCount, 2) << "the end of the phase adds one";
@@ -212,42 +228,41 @@ TEST_F(GameManagerTest, StackedExpCountsOnePhaseHoweverOftenItIsTaken) {
 TEST_F(GameManagerTest, BoostTimersStandStillWhileTheGameIsFrozen) {
     gm->DoubleBuffActive();
     world.SetTimeScale(0.f);
-    Run(20.f);
+    Run(Boosts().doubleExpSeconds + 5.f);
     EXPECT_TRUE(gm->isDoubleExp);
     world.SetTimeScale(1.f);
-    Run(15.1f);
+    Run(Boosts().doubleExpSeconds + 0.1f);
     EXPECT_FALSE(gm->isDoubleExp);
 }
 
 TEST_F(GameManagerTest, TheCameraGlidesToTheSizeOfTheLevel) {
-    struct Case {
-        std::int32_t level;
-        float size;
-    };
-    const Case cases[] = {{0, 4.f}, {1, 5.f}, {2, 5.f}, {7, 8.f}, {12, 10.f}, {18, 13.f}};
+    const std::vector<float>& sizes = app::test::ShippedData().arena.cameraSizeByLevel;
     world.SetTimeScale(0.f);  // the zoom runs on real time, popups or not
-    for (const Case& c : cases) {
-        stats.playerLevel = c.level;
+    for (const std::int32_t level : {0, 1, 2, 7, 12, kTopLevel}) {
+        stats.playerLevel = level;
         Run(4.f);
-        EXPECT_NEAR(camera->orthographicSize, c.size, 0.01f) << "level " << c.level;
+        EXPECT_NEAR(camera->orthographicSize, sizes[static_cast<std::size_t>(level)], 0.01f)
+            << "level " << level;
     }
-    stats.playerLevel = 19;
+    stats.playerLevel = kTopLevel + 1;
     Run(1.f);
-    EXPECT_NEAR(camera->orthographicSize, 13.f, 0.01f) << "no size above level 18";
+    EXPECT_NEAR(camera->orthographicSize, sizes.back(), 0.01f) << "no size past the table";
     stats.playerLevel = 0;
     Run(10.f);
-    EXPECT_EQ(camera->orthographicSize, 4.f) << "it comes to rest on the size";
+    EXPECT_EQ(camera->orthographicSize, sizes.front()) << "it comes to rest on the size";
     EXPECT_FALSE(world.tweens().IsTweening(&camera->gameObject())) << "and stops making glides";
 }
 
-TEST_F(GameManagerTest, TheZoomTakesAboutASecondNotAJump) {
-    camera->orthographicSize = 4.f;
-    stats.playerLevel = 18;
+TEST_F(GameManagerTest, TheZoomGlidesNotJumps) {
+    const std::vector<float>& sizes = app::test::ShippedData().arena.cameraSizeByLevel;
+    const float from = sizes.front(), to = sizes.back();
+    camera->orthographicSize = from;
+    stats.playerLevel = kTopLevel;
     world.Frame(kStep);
-    EXPECT_LT(camera->orthographicSize, 5.f);
-    Run(0.5f);
-    EXPECT_GT(camera->orthographicSize, 5.f);
-    EXPECT_LT(camera->orthographicSize, 12.f);
+    EXPECT_LT(camera->orthographicSize, from + (to - from) * 0.1f);
+    Run(app::test::ShippedData().arena.zoomSeconds * 0.5f);
+    EXPECT_GT(camera->orthographicSize, from + (to - from) * 0.1f);
+    EXPECT_LT(camera->orthographicSize, to - (to - from) * 0.1f);
 }
 
 TEST_F(GameManagerTest, BackToMenuRaisesTheFlagForTheRestOfTheFrame) {
@@ -287,7 +302,7 @@ TEST_F(GameManagerTest, ButtonsReachItThroughNamedOperations) {
 TEST(GameManagerAudioTest, ARunPlaysItsMusicQuietly) {
     platform::testing::TestFolder folder;
     platform::Preferences prefs(folder.path());
-    platform::AudioManager audio(prefs, {false, platform::testing::SharedCues()});
+    platform::AudioManager audio(prefs, {false, nullptr, app::sound::testing::SharedCues()});
     std::vector<std::string> cues;
     audio.SetListener([&cues](std::string_view cue) { cues.emplace_back(cue); });
     engine::World world;
@@ -295,6 +310,7 @@ TEST(GameManagerAudioTest, ARunPlaysItsMusicQuietly) {
     engine::GameObject& o = world.CreateObject("GameManager", nullptr, false);
     o.AddComponent<PopupState>();
     auto& gm = o.AddComponent<GameManager>();
+    app::TuneRunController(gm, app::test::ShippedData());
     gm.playerStats = &stats;
     gm.bomCount = 1;
     o.SetActive(true);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/BomBoostText.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
@@ -30,6 +32,7 @@ class HudLabelsTest : public ::testing::Test {
     void SetUp() override {
         // Never activated: only its mode is read.
         manager = &world.CreateObject("GameManager", nullptr, false).AddComponent<GameManager>();
+        app::TuneRunController(*manager, app::test::ShippedData());
     }
     template <class Label>
     Label& MakeLabel() {
@@ -109,6 +112,7 @@ TEST(HudCountersTest, ScoreAndBombCountFollowTheRun) {
     engine::GameObject& o = world.CreateObject("GameManager", nullptr, false);
     o.AddComponent<PopupState>();
     auto& manager = o.AddComponent<GameManager>();
+    app::TuneRunController(manager, app::test::ShippedData());
     manager.playerStats = &stats;
     o.SetActive(true);
 

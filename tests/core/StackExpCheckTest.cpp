@@ -1,6 +1,8 @@
 // The stacked-EXP control goes away for good near the top level of the chosen mode.
 #include <gtest/gtest.h>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/StackExpCheck.h"
@@ -25,6 +27,7 @@ TEST(StackExpCheckTest, HidesPastLevelFifteenInHardAndElevenInNormal) {
         engine::GameObject& o = world.CreateObject("GameManager", nullptr, false);
         o.AddComponent<PopupState>();
         auto& manager = o.AddComponent<GameManager>();
+        app::TuneRunController(manager, app::test::ShippedData());
         manager.playerStats = &stats;
         o.SetActive(true);
         engine::GameObject& button = world.CreateObject("StackExpButton");

@@ -13,6 +13,7 @@ namespace fuzz {
 using Entry = int (*)(const std::uint8_t* data, std::size_t size);
 
 int ControlLines(const std::uint8_t* data, std::size_t size);
+int ControlLine(const std::uint8_t* data, std::size_t size);
 int GameDataFile(const std::uint8_t* data, std::size_t size);
 int SaveFile(const std::uint8_t* data, std::size_t size);
 int PrefsFile(const std::uint8_t* data, std::size_t size);
@@ -27,7 +28,8 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"control", ControlLines},        {"gamedata", GameDataFile},
+    {"control", ControlLines},        {"controlline", ControlLine},
+    {"gamedata", GameDataFile},
     {"save", SaveFile},               {"prefs", PrefsFile},
     {"attribution", AttributionFile}, {"notifications", NotificationsFile},
     {"remoteconfig", RemoteConfigAnswer}, {"commandline", CommandLineArgs},

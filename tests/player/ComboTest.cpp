@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,7 @@ class ComboDisplay : public ::testing::Test {
     ComboDisplay() {
         engine::GameObject& root = world.CreateObject("Combo", nullptr, false);
         combo = &root.AddComponent<Combo>();
+        app::TuneCombo(*combo, app::test::ShippedData());
         combo->BG = &Part(root, "BG").AddComponent<engine::Image>();
         engine::GameObject& flame = Part(root, "Flame");
         combo->Flame = &flame.AddComponent<engine::Image>();
@@ -79,7 +82,7 @@ TEST_F(ComboDisplay, AMealWithinTheWindowCountsOnAndRestartsIt) {
     Advance(2.0);
     Meal();
     EXPECT_EQ(combo->comboTxt->text, "X4");
-    EXPECT_FLOAT_EQ(combo->time, Combo::kWindowSeconds);
+    EXPECT_FLOAT_EQ(combo->time, combo->windowSeconds);
     Advance(1.5);  // 3.5 s after the third meal, 1.5 s after the fourth
     EXPECT_EQ(combo->combo, 4.f);
     EXPECT_NEAR(combo->comboTimeRing->fillAmount, 0.5f, 0.02f);  // half the window left
@@ -88,7 +91,7 @@ TEST_F(ComboDisplay, AMealWithinTheWindowCountsOnAndRestartsIt) {
 
 TEST_F(ComboDisplay, ThreeSecondsWithoutAMealEndTheChain) {
     for (int i = 0; i < 3; ++i) Meal();
-    Advance(Combo::kWindowSeconds + 0.05);
+    Advance(combo->windowSeconds + 0.05);
     EXPECT_EQ(combo->combo, 0.f);
     Advance(Combo::kFadeSeconds + 0.05);
     EXPECT_TRUE(Hidden());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "engine/CaseName.h"
 #include "engine/GameObject.h"
@@ -21,6 +23,7 @@ class Icons : public ::testing::Test {
     Icons() {
         engine::GameObject& run = world.CreateObject("GameController", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         game->playerStats = &stats;
         run.SetActive(true);
         engine::GameObject& row = world.CreateObject("DinoIcons", nullptr, false);

@@ -1,5 +1,6 @@
 // Damage by level gap, the protections after a hit and after a revive, death,
 // and the player object's removal when the run is left or over.
+#include <algorithm>
 #include <string>
 
 #include "player/PlayerManagerFixture.h"
@@ -45,7 +46,8 @@ TEST_P(Hits, CostHealthByTheLevelGap) {
         EXPECT_NE(Part(player, "Dino").transform().localPosition, engine::Vec2{}) << "shaking";
         EXPECT_NE(Part(player, "HealthBar").transform().localPosition, engine::Vec2{});
     }
-    Advance(1.5);
+    const app::DamageData& protect = app::test::ShippedData().damage;
+    Advance(std::max(protect.hitProtectSeconds, protect.damageFlagSeconds));
     EXPECT_TRUE(player.boxCollider->enabled());
     EXPECT_FALSE(player.isGetDamage);
     EXPECT_FLOAT_EQ(DinoAlpha(player), 1.f) << "five flickers end visible";
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hit{"SameLevel", 3, 0, 3, false}, Hit{"Below", 3, -1, 3, false}),
     ByName{});
 
-TEST_F(PlayerRun, AReviveProtectsTheActivePlayerForTwoSeconds) {
+TEST_F(PlayerRun, AReviveProtectsTheActivePlayerForItsTime) {
     PlayerManager& waiting = SpawnPlayer(1);
     world.pool().Return(waiting.gameObject());
     // The revive raises its notification in the frame the object is made.
@@ -71,7 +73,7 @@ TEST_F(PlayerRun, AReviveProtectsTheActivePlayerForTwoSeconds) {
     EXPECT_FLOAT_EQ(DinoAlpha(player), 0.f) << "it flickers meanwhile";
     Touch(3);
     EXPECT_EQ(stats.health, 3);
-    Advance(1.9);
+    Advance(app::test::ShippedData().damage.reviveProtectSeconds - 0.1);
     EXPECT_FALSE(player.boxCollider->enabled());
     Advance(0.1);
     EXPECT_TRUE(player.boxCollider->enabled());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/GetPlayerStats.h"
@@ -28,7 +30,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "platform/packages/TouchDrag.h"
 #include "player/DinoShake.h"
@@ -87,7 +89,9 @@ class PlayerRun : public ::testing::Test {
                                     o.AddComponent<engine::Rigidbody2D>();
                                     o.AddComponent<engine::BoxCollider2D>();
                                     o.AddComponent<core::GetPlayerStats>(&stats);
-                                    o.AddComponent<PlayerManager>().playerStats = &stats;
+                                    auto& manager = o.AddComponent<PlayerManager>();
+                                    manager.playerStats = &stats;
+                                    app::TunePlayer(manager, app::test::ShippedData());
                                     o.AddComponent<PlayerController>();
                                     o.AddComponent<platform::TouchDrag>().dragEnabled = false;
                                     auto& dino = world.CreateObject("Dino", &o, false);
@@ -105,6 +109,7 @@ class PlayerRun : public ::testing::Test {
     void BuildRun() {
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         gameManager = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*gameManager, app::test::ShippedData());
         gameManager->playerStats = &stats;
         popup = &run.AddComponent<core::PopupState>();
         core::PopupState::Instance = popup;
@@ -204,7 +209,7 @@ class PlayerRun : public ::testing::Test {
     static constexpr const char* kEffects[] = {"Fx_levelup", "Fx_lightball", "Fx_appear", "Exp"};
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
-    platform::AudioManager audio{prefs, {false, platform::testing::SharedCues()}};
+    platform::AudioManager audio{prefs, {false, nullptr, app::sound::testing::SharedCues()}};
     platform::Haptics haptics{prefs, false};
     Lines sounds;
     Lines logLines;

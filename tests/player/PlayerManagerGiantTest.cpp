@@ -10,7 +10,9 @@ namespace {
 
 using engine::test::PrintTo;  // cases print as their names
 
-constexpr double kPhaseSeconds = 10.3;  // the run controller's stacked-EXP timer
+// The run controller's stacked-EXP timer: its bar and the overrun.
+const double kPhaseSeconds = app::test::ShippedData().boosts.giantSeconds +
+                             app::test::ShippedData().boosts.giantOverrunSeconds;
 // After the timer: the frame in which the player pays out and restores, and one
 // more.
 constexpr double kSettle = 3 * kStep;
@@ -93,7 +95,7 @@ TEST_F(Giant, TheDinosaurBackFromTheGiantIsUntouchableForAMoment) {
         PlayerManager* back = Player();
         ASSERT_NE(back, &giant) << meal;
         EXPECT_FALSE(back->boxCollider->enabled()) << meal;
-        Advance(2.1);
+        Advance(app::test::ShippedData().damage.reviveProtectSeconds + 0.1);
         EXPECT_TRUE(back->boxCollider->enabled()) << meal;
         world.pool().Return(back->gameObject());
     }

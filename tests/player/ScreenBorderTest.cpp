@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CaseName.h"
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace player {
 namespace {
 
-using engine::test::PrintTo;  // cases print as their names
-
 using engine::Vec2;
 
 constexpr float kViewHalfHeight = 5.f;
-constexpr float kViewHalfWidth = kViewHalfHeight * 1080.f / 1920.f;
+constexpr float kViewHalfWidth =
+    kViewHalfHeight * engine::kUiReferenceWidth / engine::kUiReferenceHeight;
+
+/// The game's bottom margin of a level.
+float MarginOf(int level) {
+    return app::test::ShippedData().arena.bottomMarginByLevel[static_cast<std::size_t>(level)];
+}
 constexpr Vec2 kCollider{1.f, 2.f};
 constexpr float kTol = 1e-4f;
 
@@ -31,6 +37,7 @@ class Border : public ::testing::Test {
         border = &player->AddComponent<ScreenBorder>();
         border->boxCollider = &box;
         border->playerStatsSO = &stats;
+        app::TuneBorder(*border, app::test::ShippedData());
         player->SetActive(true);
         world.Frame(0.02f);
     }
@@ -48,37 +55,22 @@ class Border : public ::testing::Test {
     ScreenBorder* border = nullptr;
 };
 
-struct MarginCase {
-    const char* name;
-    int level;
-    float margin;
-};
-
-class Margins : public Border, public ::testing::WithParamInterface<MarginCase> {};
-
-TEST_P(Margins, LiftTheLowestPointOfTheCollider) {
-    const MarginCase& c = GetParam();
-    stats.playerLevel = c.level;
-    const Vec2 at = After({0.f, -100.f});
-    EXPECT_NEAR(at.y - kCollider.y / 2, -kViewHalfHeight + c.margin, kTol);
-    EXPECT_FLOAT_EQ(border->bottomMargin(), c.margin);
+TEST_F(Border, EachLevelsMarginLiftsTheLowestPointOfTheCollider) {
+    for (int level = 0; level < core::kLevelCount; ++level) {
+        stats.playerLevel = level;
+        const Vec2 at = After({0.f, -100.f});
+        EXPECT_NEAR(at.y - kCollider.y / 2, -kViewHalfHeight + MarginOf(level), kTol) << level;
+        EXPECT_FLOAT_EQ(border->bottomMargin(), MarginOf(level)) << level;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Border, Margins,
-    ::testing::Values(MarginCase{"Level0", 0, 0.75f}, MarginCase{"Level1", 1, 1.f},
-                      MarginCase{"Level4", 4, 1.25f}, MarginCase{"Level9", 9, 2.f},
-                      MarginCase{"Level14", 14, 2.5f}, MarginCase{"Level17", 17, 3.f},
-                      MarginCase{"Level18", 18, 3.f}),
-    engine::test::CaseName{});
 
 TEST_F(Border, ALevelOutsideTheTableKeepsTheLastMargin) {
     stats.playerLevel = 5;
     static_cast<void>(After({}));
     stats.playerLevel = 19;  // past the hard mode's last level-up
     static_cast<void>(After({}));
-    EXPECT_FLOAT_EQ(border->bottomMargin(), 1.5f);
-    EXPECT_FLOAT_EQ(ScreenBorder::BottomMargin(-1, 0.4f), 0.4f);
+    EXPECT_FLOAT_EQ(border->bottomMargin(), MarginOf(5));
+    EXPECT_FLOAT_EQ(border->BottomMargin(-1, 0.4f), 0.4f);
 }
 
 TEST_F(Border, KeepsTheWholeColliderInsideTheTopAndSides) {
@@ -95,7 +87,7 @@ TEST_F(Border, TheAllowedAreaGrowsWhenTheCameraZoomsOut) {
     static_cast<void>(After({0.f, -100.f}));
     camera->orthographicSize = 8.f;  // the level-up zoom
     const Vec2 at = After({0.f, -100.f});
-    EXPECT_NEAR(at.y, -8.f + kCollider.y / 2 + 0.75f, kTol);
+    EXPECT_NEAR(at.y, -8.f + kCollider.y / 2 + MarginOf(0), kTol);
     EXPECT_FLOAT_EQ(border->bounds().y, 8.f);
 }
 

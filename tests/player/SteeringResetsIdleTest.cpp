@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/PopupState.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -24,12 +26,14 @@ TEST(SteeringResetsIdle, SteeringRestartsTheCountdownUnlessAPopupIsUp) {
         float after;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case c : {Case{"steering", {1.f, 0.f}, false, 3.f, core::PopupState::timeDefault},
+    const float idleSeconds = app::test::ShippedData().idleSeconds;
+    for (const Case c : {Case{"steering", {1.f, 0.f}, false, 3.f, idleSeconds},
                          Case{"thumb at rest", {0.f, 0.f}, false, 3.f, 3.f},
                          Case{"popup up", {0.f, 1.f}, true, inf, inf}}) {
         SCOPED_TRACE(c.name);
         engine::World world;
         auto& popups = world.CreateObject("Popups").AddComponent<core::PopupState>();
+        app::TunePopups(popups, app::test::ShippedData());
         // Only its direction is read: the stick itself never needs to run.
         auto& stick =
             world.CreateObject("Stick", nullptr, false).AddComponent<JoystickController>();

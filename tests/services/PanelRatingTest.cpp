@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -63,6 +65,7 @@ class PanelRatingTest : public ::testing::Test {
         popups = &controller.AddComponent<core::PopupState>();
         core::PopupState::Instance = popups;
         game = &controller.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         game->playerStats = &stats;
         controller.SetActive(true);
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -22,6 +24,7 @@ TEST(BreakthroughPreviewTest, ShowsTheDinosaurThreeLevelsUpWithinTheMode) {
     engine::World world;
     core::PlayerStatsSO stats;
     auto& gm = world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+    app::TuneRunController(gm, app::test::ShippedData());
     engine::GameObject& popup = world.CreateObject("Popup1", nullptr, false);
     auto& from = world.CreateObject("From", &popup).AddComponent<engine::Image>();
     auto& to = world.CreateObject("To", &popup).AddComponent<engine::Image>();

@@ -14,7 +14,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/Menu.h"
 
@@ -35,7 +35,7 @@ class MenuTest : public ::testing::Test {
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     platform::Haptics haptics{prefs, false};
     core::testing::RecordingAds ads;
     engine::World world;

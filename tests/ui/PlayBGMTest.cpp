@@ -11,7 +11,7 @@
 #include "engine/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/PlayBGM.h"
 
@@ -99,7 +99,7 @@ class PlayBGMPlaying : public ::testing::Test {
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     engine::World world;
 };
 

@@ -21,7 +21,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRig.h"
@@ -37,7 +37,7 @@ using Interstitial = RecordingAds::Interstitial;
 
 constexpr float kStep = 1.f / 16.f;  // exact in binary, so clocks add up without drift
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kIdleSeconds = core::PopupState::timeDefault;
+const float kIdleSeconds = app::test::ShippedData().idleSeconds;
 
 class PopupManagerTest : public ::testing::Test {
   public:
@@ -87,7 +87,7 @@ class PopupManagerTest : public ::testing::Test {
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     platform::Haptics haptics{prefs, false};
     RecordingAds ads;
     core::testing::RecordingAnalytics analytics;

@@ -122,7 +122,7 @@ TEST_F(PopupOffersTest, AGrantedVideoGivesTheBoostAndHandsTheGameBack) {
         EXPECT_EQ(offer.boost(*gm), before + 1);
         EXPECT_FALSE(Showing(offer.popup));
         EXPECT_FALSE(popups->isPopupShow);
-        EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+        EXPECT_EQ(popups->time, popups->timeDefault);
         EXPECT_EQ(world.timeScale(), 1.f);
         EXPECT_TRUE(ads.interstitials.empty());
     }
@@ -152,7 +152,7 @@ TEST_F(PopupOffersTest, AVideoThatGrantsNothingLeavesTheOfferUp) {
 TEST_F(PopupOffersTest, AnUngrantedGiantOfferCanBePausedOverTenSecondsLater) {
     Open(kOffers[2]);
     Invoke("WatchAdsStack");
-    Frames(static_cast<int>(core::PopupState::timeDefault / kStep) + 2);
+    Frames(static_cast<int>(popups->timeDefault / kStep) + 2);
     EXPECT_TRUE(Showing(Popup::Pause));
     EXPECT_TRUE(Showing(Popup::StackOffer));
 }
@@ -166,7 +166,7 @@ TEST_F(PopupOffersTest, DecliningAsksForItsInterstitialAndGrantsNothing) {
         EXPECT_EQ(ads.interstitials, (std::vector<Interstitial>{{offer.declinePlacement, false}}));
         EXPECT_FALSE(Showing(offer.popup));
         EXPECT_FALSE(popups->isPopupShow);
-        EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+        EXPECT_EQ(popups->time, popups->timeDefault);
         EXPECT_EQ(world.timeScale(), 1.f);
         EXPECT_EQ(offer.boost(*gm), 0);
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,7 @@ class PopupRig {
         engine::GameObject& runObject = world.CreateObject("GameManager", nullptr, false);
         gm = &runObject.AddComponent<core::GameManager>();
         gm->playerStats = &stats;
+        app::TuneRunController(*gm, app::test::ShippedData());
         if (run == RunController::Awake) runObject.SetActive(true);
 
         engine::GameObject& spawnObject = world.CreateObject("PlayerSpawn", nullptr, false);
@@ -44,6 +47,8 @@ class PopupRig {
 
         host_ = &world.CreateObject("PopupManager", nullptr, false);
         popups = &host_->AddComponent<PopupManager>();
+        app::TunePopups(*popups, app::test::ShippedData());
+        app::TuneRunOpening(*popups, app::test::ShippedData());
         popups->gameManager = gm;
         popups->playerStats = &stats;
         popups->playerSpawn = spawn;

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/data/RankData.h"
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/EventManager.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -29,7 +32,13 @@ namespace ui {
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kClimbFrames = 170;  // the 2.5 s scroll and the 0.2 s settle
+
+const app::RankBoardData& Board() {
+    return app::test::ShippedData().rank.board;
+}
+/// The scroll and the settle, with a few frames to spare.
+const int kClimbFrames =
+    static_cast<int>((Board().scrollSeconds + Rank::kSettleSeconds) / kFrame) + 5;
 constexpr std::int32_t kScore = 4321;
 constexpr engine::Vec2 kRowSize{800.f, 100.f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
@@ -50,8 +59,8 @@ class BoardRig {
   public:
     BoardRig() : save(std::make_unique<platform::SaveStore>(folder.path())) {}
 
-    /// A board of the given list length, inactive until Show().
-    void Build(std::uint64_t seed, std::int32_t above = 50, std::int32_t below = 10) {
+    /// A board of the game's list length (or the given one), inactive until Show().
+    void Build(std::uint64_t seed, std::int32_t above = 0) {
         world.random().Seed(seed);
         board = &world.CreateObject("Board", nullptr, false);
         board->AddComponent<engine::RectTransform>().StretchToParent();
@@ -77,12 +86,11 @@ class BoardRig {
             }};
         rank->parent = list;
         rank->itemPlayer = player;
-        rank->numberOfItemAbove = above;
-        rank->numberOfItemBelow = below;
+        app::TuneRankBoard(*rank, Board());
+        if (above > 0) rank->numberOfItemAbove = above;
         for (int i = 0; i < 43; ++i) rank->flats.push_back("f" + std::to_string(i));
         rank->unknownFlag = "globe";
         rank->playerStats = &stats;
-        rank->playerStartScale = 1.1f;
         stats.playerExpTotal = kScore;
     }
 
@@ -109,7 +117,7 @@ class BoardRig {
 
 class RankBoard : public ::testing::Test, protected BoardRig {};
 
-TEST(RankBoardFirst, TheFirstBoardEverDrawsItsStartAndClimbs30To39Places) {
+TEST(RankBoardFirst, TheFirstBoardEverDrawsItsStartAndClimbsItsPlaces) {
     for (const std::uint64_t seed : {1u, 2u, 3u, 7u, 11u}) {
         SCOPED_TRACE(seed);
         BoardRig b;  // a fresh save store: no board has ever been shown
@@ -118,19 +126,17 @@ TEST(RankBoardFirst, TheFirstBoardEverDrawsItsStartAndClimbs30To39Places) {
         b.world.SetTimeScale(0.f);
         b.board->SetActive(true);
         const std::int32_t start = b.rank->playerRank;
-        EXPECT_GE(start, Utils::START_RANK_MIN);
-        EXPECT_LT(start, Utils::START_RANK_MAX);
+        EXPECT_GE(start, Board().startRankMin);
+        EXPECT_LT(start, Board().startRankMax);
         EXPECT_EQ(b.save->GetInt(Utils::FILE_NAME_RANK, -1), start);
         EXPECT_EQ(b.Shown(), "#" + std::to_string(start));
         EXPECT_EQ(b.player->score->text, std::to_string(kScore));
         for (int i = 0; i < kClimbFrames; ++i) b.world.Frame(kFrame);
 
         const std::int32_t offset = b.rank->offsetRank();
-        EXPECT_GE(offset, Rank::kOffsetMin);
-        EXPECT_LT(offset, Rank::kOffsetMax);
+        EXPECT_GE(offset, Board().climbMin);
+        EXPECT_LT(offset, Board().climbMax);
         const std::int32_t final = start - offset;
-        EXPECT_GE(final, 461);
-        EXPECT_LE(final, 969);
         EXPECT_EQ(b.Shown(), "#" + std::to_string(final));
         // The last rival row that met the player's row is the one it stops on.
         EXPECT_EQ(b.rank->currentRank, final);
@@ -147,35 +153,38 @@ TEST_F(RankBoard, LaterBoardsStartAtTheTopWhateverWasStored) {
     save->SetInt(Utils::FILE_NAME_RANK, 7);
     Build(5);
     ShowAndClimb();
-    EXPECT_EQ(startRank, Utils::START_RANK_MAX);
-    const std::int32_t final = Utils::START_RANK_MAX - rank->offsetRank();
-    EXPECT_GE(final, 961);
-    EXPECT_LE(final, 970);
+    EXPECT_EQ(startRank, Board().startRankMax);
+    const std::int32_t final = Board().startRankMax - rank->offsetRank();
     EXPECT_EQ(Shown(), "#" + std::to_string(final));
-    EXPECT_FLOAT_EQ(list->anchoredPosition.y, 110.f * static_cast<float>(rank->offsetRank()));
+    EXPECT_FLOAT_EQ(list->anchoredPosition.y,
+                    Board().itemOffset * static_cast<float>(rank->offsetRank()));
 }
 
 TEST_F(RankBoard, RivalsSitJustAboveAndBelowThePlayer) {
     Build(9);
     ShowAndClimb();
-    ASSERT_EQ(rank->rowsAbove().size(), 49u);
-    ASSERT_EQ(rank->rowsBelow().size(), 9u);
-    for (std::size_t i = 0; i < 49; ++i) {
+    const auto above = static_cast<std::size_t>(Board().numberOfItemAbove - 1);
+    const auto below = static_cast<std::size_t>(Board().numberOfItemBelow - 1);
+    ASSERT_EQ(rank->rowsAbove().size(), above);
+    ASSERT_EQ(rank->rowsBelow().size(), below);
+    const std::vector<std::string>& names = Board().rivalNames;
+    for (std::size_t i = 0; i < above; ++i) {
         const RankItemOther& row = *rank->rowsAbove()[i];
         EXPECT_EQ(row.rank, startRank - static_cast<std::int32_t>(i) - 1);
         EXPECT_EQ(row.txtRank->text, "#" + std::to_string(row.rank));
         EXPECT_EQ(row.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.y,
-                  -110.f * static_cast<float>(i + 1));
-        EXPECT_NE(std::find(Utils::NAMES.begin(), Utils::NAMES.end(), row.txtName->text),
-                  Utils::NAMES.end());
+                  -Board().itemOffset * static_cast<float>(i + 1));
+        EXPECT_NE(std::find(names.begin(), names.end(), row.txtName->text), names.end());
         EXPECT_EQ(row.flat->picture.substr(0, 1), "f");
     }
-    for (std::size_t i = 0; i < 9; ++i)
+    for (std::size_t i = 0; i < below; ++i)
         EXPECT_EQ(rank->rowsBelow()[i]->rank, startRank + static_cast<std::int32_t>(i) + 1);
 }
 
 TEST_F(RankBoard, AShortListStaysStillButThePlayerStillClimbs) {
-    Build(4, 20);
+    constexpr std::int32_t kShortList = 20;
+    ASSERT_LE(kShortList, Board().climbMin) << "the climb ends past the list's last row";
+    Build(4, kShortList);
     ShowAndClimb();
     EXPECT_FLOAT_EQ(rank->target(), 0.f);
     EXPECT_FLOAT_EQ(list->anchoredPosition.y, 0.f);

@@ -6,7 +6,7 @@
 #include "engine/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/RestoreVolumes.h"
 
@@ -17,7 +17,7 @@ TEST(RestoreVolumes, TheSceneGoingPutsBothVolumesBackToFull) {
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     engine::World world;
     world.scenes().Register(1, [](engine::World&) {});
     world.CreateObject("RunVolumes").AddComponent<RestoreVolumes>();

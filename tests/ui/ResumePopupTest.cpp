@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/ResumePopup.h"
 
@@ -51,7 +51,7 @@ class ResumePopupTest : public ::testing::Test {
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     std::vector<std::string> cues;
     engine::World world;
     core::PopupState* popups = nullptr;
@@ -81,7 +81,7 @@ TEST_F(ResumePopupTest, CountsDownInRealTimeThenHandsTheGameBack) {
     RunRealSeconds(0.2f);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(popups->isPopupShow);
-    EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+    EXPECT_EQ(popups->time, popups->timeDefault);
     EXPECT_EQ(world.timeScale(), 1.f);
     EXPECT_EQ(Ticks(), 4);
 }

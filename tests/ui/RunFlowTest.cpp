@@ -39,6 +39,10 @@ constexpr float kStep = 1.f / 50.f;  // one physics step per frame
 constexpr int kGameScene = 2;
 constexpr int kMenuScene = 1;
 
+const app::WheelData& Wheel() {
+    return app::test::ShippedData().wheel;
+}
+
 class FakeRating final : public core::RatingPrompt {
   public:
     bool ShowIfSatisfiedCondition(bool isShowImmediate) override {
@@ -78,6 +82,7 @@ class RunFlowTest : public ::testing::Test {
         ring.type = engine::ImageType::Filled;
         deadTime = &ring.gameObject().AddComponent<DeadTimePopup>();
         deadTime->gameManager = gm;
+        app::TuneDeadRing(*deadTime, app::test::ShippedData());
         popups->deadTimePopup = deadTime;
         wheel = &w.CreateObject("Wheel", Panel(Popup::Wheel)).AddComponent<platform::SpinWheel>();
         wheel->pieces = {{"dino_0", "Lv 1", 1, 1.f}};
@@ -147,7 +152,7 @@ TEST_F(RunFlowTest, TheWheelOpensTheRunAndMayBeDeclinedAfterADelay) {
     EXPECT_EQ(Shown(), std::vector<Popup>{Popup::Wheel});
     EXPECT_TRUE(popups->isPopupShow);
     EXPECT_EQ(Players(), 0);
-    Frames(4.4f);
+    Frames(Wheel().declineAfterSeconds - 0.1f);
     EXPECT_FALSE(popups->NoThanksButtonGO->activeSelf());
     EXPECT_EQ(popups->time, std::numeric_limits<float>::infinity());  // no idle pause
     Frames(0.2f);
@@ -159,7 +164,7 @@ TEST_F(RunFlowTest, TheWheelSpinsOncePerScene) {
     popups->SpinButton->Click();
     EXPECT_FALSE(popups->SpinButton->interactable);
     EXPECT_EQ(analytics.events, std::vector<std::string>{"level_start"});
-    Frames(6.f);  // past the no-thanks delay: the spin stopped it
+    Frames(Wheel().declineAfterSeconds + 1.5f);  // the spin stopped the no-thanks delay
     EXPECT_FALSE(popups->NoThanksButtonGO->activeSelf());
     popups->SpinButton->Click();
     EXPECT_EQ(analytics.events.size(), 1u);
@@ -186,7 +191,7 @@ TEST_F(RunFlowTest, ConfirmingTheRewardStartsPlayAtTheLevelWon) {
         EXPECT_EQ(Shown(), std::vector<Popup>{Popup::Tutorial});
         EXPECT_TRUE(gm->isPlaying);
         EXPECT_FALSE(popups->isPopupShow);
-        EXPECT_EQ(popups->time, core::PopupState::timeDefault);
+        EXPECT_EQ(popups->time, popups->timeDefault);
     }
 }
 
@@ -209,10 +214,11 @@ TEST_F(RunFlowTest, TheThirdAndLaterDeclinesEverRequestAnInterstitial) {
         SCOPED_TRACE(decline);
         Build();  // a restart of the app: the count comes back from the save file
         ads.interstitials.clear();
-        Frames(4.6f);
+        Frames(Wheel().declineAfterSeconds + 0.1f);
         popups->NoThanksButton->Click();
-        EXPECT_EQ(ads.interstitials.size(), decline > 2 ? 1u : 0u);
-        if (decline > 2) {
+        const bool paid = decline > Wheel().freeDeclines;
+        EXPECT_EQ(ads.interstitials.size(), paid ? 1u : 0u);
+        if (paid) {
             EXPECT_EQ(ads.interstitials[0].position, "Skip_Spin");
         }
         EXPECT_EQ(store->GetInt("spinNoThankCount", -1), decline);
@@ -260,14 +266,15 @@ TEST_F(RunFlowTest, OnlyTheFirstDeathIsLoggedAndRaisesTheBestLevel) {
     }
 }
 
-TEST_F(RunFlowTest, TheRingEndsTheRunFiveGameSecondsAfterDeath) {
+TEST_F(RunFlowTest, TheRingEndsTheRunItsGameSecondsAfterDeath) {
     platform::testing::LogCapture log;
     Op("BeginPlay");
     Die();
-    Frames(2.f);
+    const float revive = app::test::ShippedData().reviveSeconds;
+    Frames(revive * 0.4f);
     EXPECT_GT(deadTime->timeRing->fillAmount, 0.f);
     EXPECT_LT(deadTime->timeRing->fillAmount, 1.f);
-    Frames(2.9f);
+    Frames(revive * 0.6f - 0.1f);
     EXPECT_FALSE(gm->isGameOver);
     Frames(0.2f);
     EXPECT_TRUE(gm->isGameOver);
@@ -284,10 +291,10 @@ TEST_F(RunFlowTest, AReviveRestartsTheRingFull) {
     Op("ReviveAdsButton");
     EXPECT_EQ(ads.rewarded.back(), "Revive_Button");
     ads.pendingReward();
-    EXPECT_EQ(deadTime->deadTime, DeadTimePopup::kDeadSeconds);
+    EXPECT_EQ(deadTime->deadTime, deadTime->deadSeconds);
     EXPECT_EQ(deadTime->timeRing->fillAmount, 1.f);
     Die();
-    Frames(4.9f);
+    Frames(deadTime->deadSeconds - 0.1f);
     EXPECT_FALSE(gm->isGameOver);
     Frames(0.2f);
     EXPECT_TRUE(gm->isGameOver);
@@ -344,7 +351,7 @@ TEST_F(RunFlowTest, TheNextButtonHasThreeWaysOut) {
             EXPECT_TRUE(popups->isReplay);
             EXPECT_EQ(Shown(), std::vector<Popup>{Popup::EndScreen});
         } else {
-            Frames(5.2f);
+            Frames(deadTime->deadSeconds + 0.2f);
         }
         ads.interstitials.clear();
         popups->NextButton->Click();

@@ -17,7 +17,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "ui/SettingController.h"
 
@@ -31,7 +31,7 @@ struct AppStart {
     explicit AppStart(const platform::testing::TestFolder& folder) : prefs(folder.path()) {}
     platform::Preferences prefs;
     platform::AudioManager audio{prefs,
-                                 {.openDevice = false, .library = platform::testing::SharedCues()}};
+                                 {.openDevice = false, .library = nullptr, .sharedLibrary = app::sound::testing::SharedCues()}};
     platform::Haptics haptics{prefs, false};
 };
 

@@ -80,7 +80,7 @@ TEST_F(SettingsPopupTest, OpenedDuringPlayItFreezesAndClosingHandsTheGameBack) {
     RunRealSeconds(1.f);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_FALSE(popups->isPopupShow);
-    EXPECT_EQ(popups->time, core::PopupState::timeDefault) << "the idle countdown restarts";
+    EXPECT_EQ(popups->time, popups->timeDefault) << "the idle countdown restarts";
     EXPECT_EQ(world.timeScale(), 1.f);
 }
 

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -34,6 +36,7 @@ class BoostTimeBarTest : public ::testing::TestWithParam<Bar> {
   protected:
     void SetUp() override {
         gm = &world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+        app::TuneRunController(*gm, app::test::ShippedData());
         bar = &world.CreateObject("TimerBar", nullptr, false);
         fill = &bar->AddComponent<engine::Image>();
         fill->type = engine::ImageType::Filled;

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -18,7 +22,7 @@
 #include "engine/World.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 #include "engine/CaseName.h"
 
@@ -28,7 +32,18 @@ namespace {
 using engine::test::PrintTo;  // cases print as their names
 
 constexpr float kStep = 0.02f;  // one physics step per frame
-constexpr int kBands = static_cast<int>(EnemySpawner::kBandRoutines.size());
+const SpawnTable& Table() {
+    return app::test::ShippedData().spawner.table;
+}
+const int kBands = static_cast<int>(Table().bands.size());
+
+/// The band's row in the game's table.
+int BandNamed(std::string_view name) {
+    for (std::size_t i = 0; i < Table().bands.size(); ++i)
+        if (Table().bands[i].name == name) return static_cast<int>(i);
+    ADD_FAILURE() << "no band " << name;
+    return 0;
+}
 
 class SpawnerRun : public ::testing::Test {
   protected:
@@ -44,6 +59,7 @@ class SpawnerRun : public ::testing::Test {
         // The flags' owners only hold fields here; they stay inactive.
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         popups = &run.AddComponent<core::PopupState>();
         engine::GameObject& o = world.CreateObject("EnemySpawner", nullptr, false);
         spawner = &o.AddComponent<EnemySpawner>();
@@ -52,6 +68,7 @@ class SpawnerRun : public ::testing::Test {
         spawner->popupManager = popups;
         spawner->gameManager = game;
         spawner->playerStats = &stats;
+        spawner->table = Table();
         for (const engine::Prefab& k : kinds) spawner->enemyPrefabs.push_back(&k);
         for (float x : {-5.f, 5.f}) {
             engine::GameObject& point = world.CreateObject("Point");
@@ -65,18 +82,14 @@ class SpawnerRun : public ::testing::Test {
 
     /// Only band `band` spawns, on every cycle, with a short pause.
     void OnlyBand(int band) {
-        float* rates[] = {&spawner->DownTo_5_7_Rate, &spawner->DownTo_3_4_Rate,
-                          &spawner->DownTo_1_2_Rate, &spawner->sameLevelRate,
-                          &spawner->UpTo_1_2_Rate,   &spawner->UpTo_3_4_Rate,
-                          &spawner->UpTo_5_7_Rate};
-        float* pauses[] = {&spawner->DownTo_5_7_Repeat, &spawner->DownTo_3_4_Repeat,
-                           &spawner->DownTo_1_2_Repeat, &spawner->SameLevelRepeat,
-                           &spawner->UpTo_1_2_Repeat,   &spawner->UpTo_3_4_Repeat,
-                           &spawner->UpTo_5_7_Repeat};
         for (int i = 0; i < kBands; ++i) {
-            *rates[i] = i == band ? 1.f : 0.f;
-            *pauses[i] = 0.3f;
+            SpawnBand& row = spawner->table.bands[static_cast<std::size_t>(i)];
+            row.chance = i == band ? 1.f : 0.f;
+            row.pauseSeconds = 0.3f;
         }
+    }
+    [[nodiscard]] float& Chance(std::string_view band) {
+        return spawner->table.bands[static_cast<std::size_t>(BandNamed(band))].chance;
     }
 
     void Advance(double seconds) {
@@ -99,7 +112,7 @@ class SpawnerRun : public ::testing::Test {
     }
     [[nodiscard]] int RunningBands() const {
         int n = 0;
-        for (std::string_view name : EnemySpawner::kBandRoutines)
+        for (const std::string& name : spawner->BandNames())
             n += spawner->IsCoroutineRunning(name) ? 1 : 0;
         return n;
     }
@@ -116,7 +129,7 @@ class SpawnerRun : public ::testing::Test {
     std::vector<Line> log;
     platform::testing::TestFolder folder;
     platform::Preferences prefs{folder.path()};
-    platform::AudioManager audio{prefs, {false, platform::testing::SharedCues()}};
+    platform::AudioManager audio{prefs, {false, nullptr, app::sound::testing::SharedCues()}};
     core::PlayerStatsSO stats;
     std::vector<engine::Prefab> kinds;
     engine::World world;  // last: its objects go before the templates they name
@@ -128,11 +141,9 @@ class SpawnerRun : public ::testing::Test {
 
 // --- bands ----------------------------------------------------------------------------
 
-enum Band { DownTo5_7, DownTo3_4, DownTo1_2, SameLevel, UpTo1_2, UpTo3_4, UpTo5_7 };
-
 struct BandCase {
     const char* name;
-    int band;
+    const char* band;
     int playerLevel;
     int mode;
     std::set<int> levels;  // every level the band spawned over many cycles
@@ -142,7 +153,7 @@ class BandLevels : public SpawnerRun, public ::testing::WithParamInterface<BandC
 
 TEST_P(BandLevels, SpawnOnlyTheLevelsOfTheirOffsetAndMode) {
     const BandCase& c = GetParam();
-    OnlyBand(c.band);
+    OnlyBand(BandNamed(c.band));
     stats.playerLevel = c.playerLevel;
     game->Mode = c.mode;
     spawner->SpawnRepeating();
@@ -155,34 +166,34 @@ TEST_P(BandLevels, SpawnOnlyTheLevelsOfTheirOffsetAndMode) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BandLevels,
     ::testing::Values(
-        BandCase{"Lv0Far", DownTo5_7, 0, 1, {}}, BandCase{"Lv0Mid", DownTo3_4, 0, 1, {}},
-        BandCase{"Lv0Near", DownTo1_2, 0, 1, {}}, BandCase{"Lv0Same", SameLevel, 0, 1, {0}},
-        BandCase{"Lv0Up1", UpTo1_2, 0, 1, {1}}, BandCase{"Lv0Up3", UpTo3_4, 0, 1, {3}},
-        BandCase{"Lv0Up5", UpTo5_7, 0, 1, {5, 6}}, BandCase{"Lv4Far", DownTo5_7, 4, 1, {}},
-        BandCase{"Lv4Mid", DownTo3_4, 4, 1, {1}}, BandCase{"Lv4Near", DownTo1_2, 4, 1, {3}},
-        BandCase{"NormalLv13Up1", UpTo1_2, 13, 2, {}},
-        BandCase{"NormalLv13Up3", UpTo3_4, 13, 2, {}},
-        BandCase{"NormalLv13Up5", UpTo5_7, 13, 2, {}},
-        BandCase{"NormalLv13Same", SameLevel, 13, 2, {13}},
-        BandCase{"NormalLv13Near", DownTo1_2, 13, 2, {12}},
-        BandCase{"NormalLv13Mid", DownTo3_4, 13, 2, {10}},
-        BandCase{"NormalLv13Far", DownTo5_7, 13, 2, {7, 8}},
-        BandCase{"NormalLv15Same", SameLevel, 15, 2, {}},
-        BandCase{"HardLv13Up5", UpTo5_7, 13, 3, {18}},
-        BandCase{"OpeningLv11Up3", UpTo3_4, 11, 1, {14}},
+        BandCase{"Lv0Far", "DownTo5_7", 0, 1, {}}, BandCase{"Lv0Mid", "DownTo3_4", 0, 1, {}},
+        BandCase{"Lv0Near", "DownTo1_2", 0, 1, {}}, BandCase{"Lv0Same", "SameLevel", 0, 1, {0}},
+        BandCase{"Lv0Up1", "UpTo1_2", 0, 1, {1}}, BandCase{"Lv0Up3", "UpTo3_4", 0, 1, {3}},
+        BandCase{"Lv0Up5", "UpTo5_7", 0, 1, {5, 6}}, BandCase{"Lv4Far", "DownTo5_7", 4, 1, {}},
+        BandCase{"Lv4Mid", "DownTo3_4", 4, 1, {1}}, BandCase{"Lv4Near", "DownTo1_2", 4, 1, {3}},
+        BandCase{"NormalLv13Up1", "UpTo1_2", 13, 2, {}},
+        BandCase{"NormalLv13Up3", "UpTo3_4", 13, 2, {}},
+        BandCase{"NormalLv13Up5", "UpTo5_7", 13, 2, {}},
+        BandCase{"NormalLv13Same", "SameLevel", 13, 2, {13}},
+        BandCase{"NormalLv13Near", "DownTo1_2", 13, 2, {12}},
+        BandCase{"NormalLv13Mid", "DownTo3_4", 13, 2, {10}},
+        BandCase{"NormalLv13Far", "DownTo5_7", 13, 2, {7, 8}},
+        BandCase{"NormalLv15Same", "SameLevel", 15, 2, {}},
+        BandCase{"HardLv13Up5", "UpTo5_7", 13, 3, {18}},
+        BandCase{"OpeningLv11Up3", "UpTo3_4", 11, 1, {14}},
         // Level 19 has no kind: that request spawns nothing.
-        BandCase{"OpeningLv13Up5", UpTo5_7, 13, 1, {18}},
-        BandCase{"BadModeSame", SameLevel, 5, 7, {}}, BandCase{"BadModeUp", UpTo1_2, 5, 7, {}},
-        BandCase{"BadModeDown", DownTo1_2, 5, 7, {4}}),
+        BandCase{"OpeningLv13Up5", "UpTo5_7", 13, 1, {18}},
+        BandCase{"BadModeSame", "SameLevel", 5, 7, {}}, BandCase{"BadModeUp", "UpTo1_2", 5, 7, {}},
+        BandCase{"BadModeDown", "DownTo1_2", 5, 7, {4}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SpawnerRun, BandsSpawnAtTheirPointsWithTheirChance) {
-    OnlyBand(SameLevel);
-    spawner->sameLevelRate = 0.f;  // spawns only on a roll of exactly 0
+    OnlyBand(BandNamed("SameLevel"));
+    Chance("SameLevel") = 0.f;  // spawns only on a roll of exactly 0
     spawner->SpawnRepeating();
     Advance(5.0);
     EXPECT_EQ(SpawnedCount(), 0);
-    spawner->sameLevelRate = 1.f;
+    Chance("SameLevel") = 1.f;
     Advance(5.0);
     ASSERT_GT(SpawnedCount(), 0);
     for (const auto& o : world.objects())
@@ -202,7 +213,7 @@ TEST_F(SpawnerRun, RestartingTheBandsLeavesExactlySeven) {
 
 TEST_F(SpawnerRun, NoSpawnPointsSpawnNothingAndWarnOnce) {
     spawner->listSpawnPoint.clear();
-    OnlyBand(SameLevel);
+    OnlyBand(BandNamed("SameLevel"));
     spawner->SpawnRepeating();
     Advance(5.0);
     EXPECT_EQ(SpawnedCount(), 0);
@@ -210,6 +221,23 @@ TEST_F(SpawnerRun, NoSpawnPointsSpawnNothingAndWarnOnce) {
 }
 
 // --- events ---------------------------------------------------------------------------
+
+/// When each wave's sign shows, in game seconds from StartEventCoroutine, by the table:
+/// a wave's lead time, then the sign, the burst's delay, the sign's time and the quiet gap
+/// before the next wave's lead time starts.
+std::vector<std::pair<double, std::string>> WarningsBefore(double end) {
+    const SpawnTable& t = Table();
+    std::vector<std::pair<double, std::string>> warnings;
+    double start = 0.0;
+    for (std::size_t wave = 0;;) {
+        const EventWave& e = t.events[wave];
+        const double at = start + e.leadSeconds;
+        if (at >= end) return warnings;
+        warnings.emplace_back(at, e.logLine);
+        start = at + t.warningToBurstSeconds + t.warningShownSeconds + e.quietSeconds;
+        wave = static_cast<std::size_t>(e.next);
+    }
+}
 
 TEST_F(SpawnerRun, TheEventClockSilencesTheBandsAndShowsTheSign) {
     spawner->StartEventCoroutine();
@@ -219,7 +247,8 @@ TEST_F(SpawnerRun, TheEventClockSilencesTheBandsAndShowsTheSign) {
     double bandsBackAt = -1.0;
     bool wasWarning = false;
     const double start = world.time();
-    while (world.time() - start < 610.0) {
+    constexpr double kWatched = 610.0;
+    while (world.time() - start < kWatched) {
         world.Frame(kStep);
         const double t = world.time() - start;
         if (spawner->isEventSpawn && !wasWarning) warnings.push_back(t);
@@ -228,53 +257,72 @@ TEST_F(SpawnerRun, TheEventClockSilencesTheBandsAndShowsTheSign) {
         if (warnings.size() == 1 && silentFrom < 0.0 && RunningBands() == 0) silentFrom = t;
         if (silentFrom > 0.0 && bandsBackAt < 0.0 && RunningBands() == kBands) bandsBackAt = t;
     }
-    const std::vector<double> expected{40.0, 130.5, 261.0, 431.5, 603.0};
+    const auto expected = WarningsBefore(kWatched);
+    ASSERT_GE(expected.size(), 5u) << "the chain reaches its repeating wave";
     ASSERT_EQ(warnings.size(), expected.size());
     // Every wait ends on the first frame at or past its time: a few frames late per event.
     constexpr double kFramesPerEvent = 5.0 * kStep;
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(warnings[i], expected[i], kFramesPerEvent * static_cast<double>(i + 1))
+        EXPECT_NEAR(warnings[i], expected[i].first, kFramesPerEvent * static_cast<double>(i + 1))
             << "warning " << i + 1;
-    EXPECT_NEAR(silentFrom, 40.0, kFramesPerEvent);
-    EXPECT_NEAR(bandsBackAt - silentFrom, 10.5, kFramesPerEvent);
-    EXPECT_EQ(LinesWith("Event 1"), 1);
-    EXPECT_EQ(LinesWith("Event 4"), 2);
+    const SpawnTable& t = Table();
+    EXPECT_NEAR(silentFrom, t.events[0].leadSeconds, kFramesPerEvent);
+    EXPECT_NEAR(bandsBackAt - silentFrom,
+                t.warningToBurstSeconds + t.warningShownSeconds + t.events[0].quietSeconds,
+                kFramesPerEvent);
+    for (const auto& [at, line] : expected) {
+        int waves = 0;
+        for (const auto& [when, other] : expected) waves += other == line ? 1 : 0;
+        EXPECT_EQ(LinesWith(line), waves) << line;
+    }
 }
 
-TEST_F(SpawnerRun, TheBurstSpawnsOnePerFrameOver22Frames) {
-    stats.playerLevel = 5;  // every step spawns but the 20th
+TEST_F(SpawnerRun, TheBurstSpawnsItsRowsOnePerFrame) {
+    constexpr int kLevel = 5;  // every row of the burst has a level to spawn
+    stats.playerLevel = kLevel;
     spawner->StartEventCoroutine();
     while (SpawnedCount() == 0) world.Frame(kStep);
     std::vector<std::map<int, int>> frames{Spawned()};
     world.SetTimeScale(0.f);  // the burst runs on through a freeze
-    for (int i = 1; i < 25; ++i) {
+    const std::size_t steps = Table().burst.size();
+    for (std::size_t i = 1; i < steps + 3; ++i) {
         const std::map<int, int> before = Spawned();
         world.Frame(kStep);
         std::map<int, int> made = Spawned();
         for (const auto& [level, count] : before) made[level] -= count;
         frames.push_back(made);
     }
-    std::vector<int> levelOfFrame;
-    for (const auto& f : frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
         int level = -1;
         int count = 0;
-        for (const auto& [l, n] : f) {
+        for (const auto& [l, n] : frames[i]) {
             count += n;
             if (n > 0) level = l;
         }
-        ASSERT_LE(count, 1);
-        levelOfFrame.push_back(level);
+        ASSERT_LE(count, 1) << "frame " << i;
+        if (i >= steps || Table().burst[i].band < 0) {
+            EXPECT_EQ(level, -1) << "frame " << i << " spawns nothing";
+            continue;
+        }
+        const LevelRule& rule = Table().burst[i].levels;
+        // Offsets are drawn from [offsetMin, offsetMax).
+        int nearest = kLevel, furthest = kLevel;
+        if (rule.reach == LevelReach::Below) {
+            nearest = kLevel - rule.offsetMin;
+            furthest = kLevel - (rule.offsetMax - 1);
+        } else if (rule.reach == LevelReach::Above) {
+            nearest = kLevel + rule.offsetMin;
+            furthest = kLevel + rule.offsetMax - 1;
+        }
+        EXPECT_GE(level, std::min(nearest, furthest)) << "frame " << i;
+        EXPECT_LE(level, std::max(nearest, furthest)) << "frame " << i;
     }
-    std::vector<int> expected(9, 4);
-    expected.insert(expected.end(), 8, 5);
-    expected.insert(expected.end(), {6, 6, -1, 8, 8, -1, -1, -1});
-    EXPECT_EQ(levelOfFrame, expected);
 }
 
 TEST_F(SpawnerRun, ABurstAtLevel0InNormalModeSpawnsTwelve) {
     game->Mode = 2;
     spawner->StartEventCoroutine();
-    Advance(46.0);
+    Advance(Table().events[0].leadSeconds + Table().warningToBurstSeconds + 1.0);
     EXPECT_EQ(Spawned(), (std::map<int, int>{{0, 8}, {1, 2}, {3, 2}}));
 }
 
@@ -290,7 +338,7 @@ class RunEndStop : public SpawnerRun, public ::testing::WithParamInterface<RunEn
 TEST_P(RunEndStop, StopsEveryRoutineAndTheSirenButKeepsTheSign) {
     spawner->StartEventCoroutine();
     spawner->SpawnRepeating();
-    Advance(41.0);
+    Advance(Table().events[0].leadSeconds + 1.0);
     ASSERT_TRUE(sign->activeSelf());
     ASSERT_TRUE(audio.IsPlaying(platform::Sound::Warning_Sfx));
     // Stopped by someone else, the siren comes back on the next frame.

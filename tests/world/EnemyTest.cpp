@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/GetPlayerStats.h"
@@ -45,6 +47,7 @@ class EnemyRun : public ::testing::Test {
         for (const core::EnemyStatsSO& k : kinds) templates.push_back(MakeTemplate(k));
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         popups = &run.AddComponent<core::PopupState>();
         core::GameManager::Instance = game;
         core::PopupState::Instance = popups;

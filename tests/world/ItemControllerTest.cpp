@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
@@ -15,6 +16,10 @@ namespace world {
 namespace {
 
 constexpr float kStep = 1.f / 16.f;  // exact in binary, so the clock adds up without drift
+
+const app::ItemData& Items() {
+    return app::test::ShippedData().items;
+}
 
 class ItemControllerTest : public ::testing::Test {
   protected:
@@ -28,6 +33,10 @@ class ItemControllerTest : public ::testing::Test {
             items->listSpawnPoint.push_back(&point);
         }
         items->itemPrefabs = {&a, &a, &b};
+        items->firstSpawnMinSeconds = Items().firstSpawnMinSeconds;
+        items->firstSpawnMaxSeconds = Items().firstSpawnMaxSeconds;
+        items->repeatMinSeconds = Items().repeatMinSeconds;
+        items->repeatMaxSeconds = Items().repeatMaxSeconds;
         o.SetActive(true);
     }
     void TearDown() override { world.reset(); }
@@ -71,12 +80,13 @@ TEST_F(ItemControllerTest, FirstItemAfterTenToFourteenSecondsThenAFixedInterval)
         EXPECT_NEAR(times[2] - times[1], every, kStep);
     }
     // Whole seconds, every value of each range drawn, nothing outside them.
-    EXPECT_EQ(starts.size(), 5u);
-    EXPECT_EQ(starts.begin()->first, 10.f);
-    EXPECT_EQ(starts.rbegin()->first, 14.f);
-    EXPECT_EQ(repeats.size(), 5u);
-    EXPECT_EQ(repeats.begin()->first, 15.f);
-    EXPECT_EQ(repeats.rbegin()->first, 19.f);
+    const app::ItemData& d = Items();
+    EXPECT_EQ(starts.size(), static_cast<std::size_t>(d.firstSpawnMaxSeconds - d.firstSpawnMinSeconds));
+    EXPECT_EQ(starts.begin()->first, static_cast<float>(d.firstSpawnMinSeconds));
+    EXPECT_EQ(starts.rbegin()->first, static_cast<float>(d.firstSpawnMaxSeconds - 1));
+    EXPECT_EQ(repeats.size(), static_cast<std::size_t>(d.repeatMaxSeconds - d.repeatMinSeconds));
+    EXPECT_EQ(repeats.begin()->first, static_cast<float>(d.repeatMinSeconds));
+    EXPECT_EQ(repeats.rbegin()->first, static_cast<float>(d.repeatMaxSeconds - 1));
 }
 
 TEST_F(ItemControllerTest, NothingSpawnsWhileTheGameIsFrozen) {

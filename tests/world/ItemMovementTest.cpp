@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -32,6 +34,7 @@ class ItemMovementTest : public ::testing::Test {
         // The run's flags only: the controllers' own callbacks are tested with them.
         engine::GameObject& host = world.CreateObject("Controllers", nullptr, false);
         gm = &host.AddComponent<core::GameManager>();
+        app::TuneRunController(*gm, app::test::ShippedData());
         popup = &host.AddComponent<core::PopupState>();
         core::GameManager::Instance = gm;
         core::PopupState::Instance = popup;
@@ -40,6 +43,12 @@ class ItemMovementTest : public ::testing::Test {
             auto& m = o.AddComponent<ItemMovement>();
             m.playerStatsSO = &stats;
             m.kind = &prefab;
+            const app::ItemData& d = app::test::ShippedData().items;
+            m.travelSpeed = d.travelSpeed;
+            m.midScale = d.midScale;
+            m.bigScale = d.bigScale;
+            m.midSizeLevel = d.midSizeLevel;
+            m.bigSizeLevel = d.bigSizeLevel;
         };
         world.Frame(kStep);
     }
@@ -70,7 +79,7 @@ TEST_F(ItemMovementTest, DriftsAwayFromTheSideOfItsFirstActivation) {
         engine::GameObject& item = Spawn(c.firstX);
         // Each physics step moves it by the speed times the frame it became active in.
         Frames(10);
-        const float perStep = 0.3f * kStep;
+        const float perStep = app::test::ShippedData().items.travelSpeed * kStep;
         EXPECT_NEAR(item.transform().position().x, c.firstX + c.direction * 10.f * perStep, 1e-4f);
         EXPECT_FLOAT_EQ(item.transform().position().y, 1.f);
         world.pool().Return(item);
@@ -103,8 +112,10 @@ TEST_F(ItemMovementTest, TakesTheSizeOfThePlayersLevelInATenthOfARealSecond) {
     };
     // Frozen game time: the size still follows, on real time.
     world.SetTimeScale(0.f);
-    for (const Case c : {Case{4, kTemplateScale}, Case{5, 0.25f}, Case{9, 0.25f}, Case{10, 0.4f},
-                         Case{18, 0.4f}}) {
+    const app::ItemData& d = app::test::ShippedData().items;
+    for (const Case c : {Case{d.midSizeLevel - 1, kTemplateScale}, Case{d.midSizeLevel, d.midScale},
+                         Case{d.bigSizeLevel - 1, d.midScale}, Case{d.bigSizeLevel, d.bigScale},
+                         Case{core::kTopLevel, d.bigScale}}) {
         SCOPED_TRACE(c.level);
         stats.playerLevel = c.level;
         engine::GameObject& item = world.Instantiate(prefab, {});

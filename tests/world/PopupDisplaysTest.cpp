@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -56,6 +58,7 @@ TEST_F(PopupDisplaysTest, TheDeadPopupShowsTheCurrentLevel) {
 
 TEST_F(PopupDisplaysTest, TheBreakthroughShowsThreeLevelsUpWithinTheMode) {
     auto& gm = world.CreateObject("GameManager", nullptr, false).AddComponent<core::GameManager>();
+    app::TuneRunController(gm, app::test::ShippedData());
     core::GameManager::Instance = &gm;
     engine::GameObject& panel = Panel("Breakthrough");
     auto& display = panel.AddComponent<BreakthroughDinoSpawn>();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/GetEnemyStats.h"
 #include "core/Records.h"
@@ -41,6 +43,7 @@ class Badge : public ::testing::Test {
         camera->orthographicSize = 5.f;
         engine::GameObject& run = world.CreateObject("Run", nullptr, false);
         game = &run.AddComponent<core::GameManager>();
+        app::TuneRunController(*game, app::test::ShippedData());
         game->playerStats = &stats;
         run.SetActive(true);
         core::GameManager::Instance = game;

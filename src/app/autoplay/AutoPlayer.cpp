@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/data/GameAssets.h"
+#include "core/Threat.h"
 #include "engine/World.h"
 
 namespace app::autoplay {
@@ -12,7 +13,7 @@ namespace app::autoplay {
 namespace {
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ULL;  // apart from the game's own draws
 constexpr float kBombReach = 1.2f;  // world units between boxes: a killer this close gets bombed
-constexpr std::int32_t kDeadlyGap = 3;
+using core::kDeadlyGap;
 
 bool Threatens(const ArenaView& view, const Body& e) {
     const std::int32_t gap = e.level - view.player.level;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Threat.h"
 #include "engine/FrameClock.h"
 
 namespace app::autoplay {
@@ -11,7 +12,7 @@ namespace app::autoplay {
 namespace {
 using engine::Vec2;
 
-constexpr std::int32_t kDeadlyGap = 3;  // a bite of this many levels or more kills
+using core::kDeadlyGap;  // a bite of this many levels or more kills
 
 /// The moments looked at, in frames of 1/60 s: every frame at first (a bite can come in
 /// the very next one), then further apart.

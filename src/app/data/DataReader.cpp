@@ -37,6 +37,10 @@ bool DataReader::Has(std::string_view key) const {
     return node_->is_object() && node_->contains(key);
 }
 
+bool DataReader::IsString(std::string_view key) const {
+    return Has(key) && node_->at(std::string(key)).is_string();
+}
+
 const nlohmann::json& DataReader::Field(std::string_view key, std::string_view expected) const {
     if (!node_->is_object() || !node_->contains(key))
         Fail(PathOf(key), std::string(expected) + ", but it is missing");

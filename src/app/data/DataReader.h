@@ -34,13 +34,16 @@ class DataReader {
     [[nodiscard]] float FloatAt(std::size_t index, float min, float max) const;
     [[nodiscard]] std::string StringAt(std::size_t index) const;
     [[nodiscard]] bool Has(std::string_view key) const;
+    /// The field is there and holds a text (for fields that take a number or a word).
+    [[nodiscard]] bool IsString(std::string_view key) const;
+    /// The full name of a field of this node, as errors give it ("enemySpawner.bands[2].name").
+    [[nodiscard]] std::string PathOf(std::string_view key) const;
 
     [[noreturn]] void Fail(std::string_view field, std::string_view expected) const;
 
   private:
     [[nodiscard]] const nlohmann::json& Field(std::string_view key,
                                               std::string_view expected) const;
-    [[nodiscard]] std::string PathOf(std::string_view key) const;
     [[nodiscard]] int CheckInt(const nlohmann::json& v, const std::string& field, int min,
                                int max) const;
     [[nodiscard]] float CheckFloat(const nlohmann::json& v, const std::string& field, float min,

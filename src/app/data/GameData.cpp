@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,17 @@ constexpr int kMinFrameRate = 20;
 constexpr int kMaxFrameRate = 240;
 constexpr float kMinCameraSize = 1.f;
 constexpr float kMaxCameraSize = 100.f;
+constexpr float kMaxZoomSeconds = 10.f;
+constexpr float kMaxBottomMargin = 20.f;  // world units
+constexpr float kMinBoostSeconds = 0.1f;
+constexpr float kMaxBoostSeconds = 120.f;
+constexpr int kMaxUsesPerAd = 100;
+constexpr int kMaxComboMeal = 1000;
+constexpr float kMaxProtectSeconds = 30.f;
+// An idle countdown shorter than a breath would pause the game between two touches.
+constexpr float kMinIdleSeconds = 1.f;
+constexpr float kMaxIdleSeconds = 600.f;
+constexpr float kMinReviveSeconds = 1.f, kMaxReviveSeconds = 60.f;
 
 std::string ReadText(const std::string& path) {
     std::error_code ec;
@@ -70,15 +82,62 @@ void ReadLevels(const DataReader& r, GameData& d) {
     }
 }
 
+std::vector<float> ReadPerLevel(const DataReader& r, std::string_view key, float min, float max) {
+    const DataReader list = r.Array(key, core::kLevelCount, core::kLevelCount);
+    std::vector<float> values;
+    for (std::size_t i = 0; i < list.size(); ++i) values.push_back(list.FloatAt(i, min, max));
+    return values;
+}
+
+void ReadArena(const DataReader& r, ArenaData& a) {
+    const DataReader arena = r.Object("arena");
+    a.cameraSize = arena.Float("cameraSize", kMinCameraSize, kMaxCameraSize);
+    a.cameraSizeByLevel = ReadPerLevel(arena, "cameraSizeByLevel", kMinCameraSize, kMaxCameraSize);
+    a.zoomSeconds = arena.Float("zoomSeconds", 0.f, kMaxZoomSeconds);
+    a.bottomMarginByLevel = ReadPerLevel(arena, "bottomMarginByLevel", 0.f, kMaxBottomMargin);
+    // A margin as tall as half the view would push the player off the top of it.
+    for (std::size_t i = 0; i < a.bottomMarginByLevel.size(); ++i)
+        if (a.bottomMarginByLevel[i] >= a.cameraSizeByLevel[i])
+            arena.Fail("arena.bottomMarginByLevel[" + std::to_string(i) + "]",
+                       "a number below arena.cameraSizeByLevel[" + std::to_string(i) + "]");
+}
+
+void ReadBoosts(const DataReader& r, BoostData& b) {
+    const DataReader boosts = r.Object("boosts");
+    b.startBombs = boosts.Int("startBombs", 0, 99);
+    b.doubleExpSeconds = boosts.Float("doubleExpSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    b.giantSeconds = boosts.Float("giantSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    b.giantOverrunSeconds = boosts.Float("giantOverrunSeconds", 0.f, kMaxBoostSeconds);
+    b.bombLockSeconds = boosts.Float("bombLockSeconds", 0.f, kMaxBoostSeconds);
+    b.bombAreaSeconds = boosts.Float("bombAreaSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    b.usesPerInterstitial = boosts.Int("usesPerInterstitial", 1, kMaxUsesPerAd);
+}
+
 void ReadPlay(const DataReader& r, GameData& d) {
     const DataReader joy = r.Object("joystick");
     d.joystick.backgroundSize = joy.Float("backgroundSize", 50.f, 1000.f);
     d.joystick.knobSize = joy.Float("knobSize", 20.f, 600.f);
     d.joystick.areaTop = joy.Float("areaTop", 0.f, 0.9f);
-    d.startBombs = r.Object("boosts").Int("startBombs", 0, 99);
+    ReadBoosts(r, d.boosts);
+    const DataReader damage = r.Object("damage");
+    d.damage.hitProtectSeconds = damage.Float("hitProtectSeconds", 0.f, kMaxProtectSeconds);
+    d.damage.damageFlagSeconds = damage.Float("damageFlagSeconds", 0.f, kMaxProtectSeconds);
+    d.damage.reviveProtectSeconds = damage.Float("reviveProtectSeconds", 0.f, kMaxProtectSeconds);
+    const DataReader popups = r.Object("popups");
+    d.idleSeconds = popups.Float("idleSeconds", kMinIdleSeconds, kMaxIdleSeconds);
+    d.reviveSeconds = popups.Float("reviveSeconds", kMinReviveSeconds, kMaxReviveSeconds);
+    const DataReader combo = r.Object("combo");
+    d.combo.windowSeconds = combo.Float("windowSeconds", kMinBoostSeconds, kMaxBoostSeconds);
+    d.combo.showFromMeal = combo.Int("showFromMeal", 1, kMaxComboMeal);
     d.ads = ReadAds(r);
 }
 }  // namespace
+
+float ArenaData::WidestCameraSize() const {
+    float widest = cameraSize;
+    for (const float size : cameraSizeByLevel) widest = std::max(widest, size);
+    return widest;
+}
 
 GameData LoadGameData(const std::string& path) {
     return ReadGameData(ReadText(path), path);
@@ -93,9 +152,7 @@ GameData ReadGameData(const std::string& text, const std::string& path) {
     const DataReader display = r.Object("display");
     d.display.targetFrameRate = display.Int("targetFrameRate", kMinFrameRate, kMaxFrameRate);
     d.display.vsync = display.Bool("vsync");
-    const DataReader arena = r.Object("arena");
-    d.arena.cameraSize = arena.Float("cameraSize", kMinCameraSize, kMaxCameraSize);
-    d.arena.dinoScale = arena.Float("dinoScale", 0.1f, 10.f);
+    ReadArena(r, d.arena);
     ReadLevels(r, d);
     ReadPlay(r, d);
     ReadAnalytics(r, d);

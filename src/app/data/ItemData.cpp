@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/data/DataReader.h"
+#include "core/Records.h"
 
 namespace app {
 
@@ -11,6 +12,8 @@ constexpr std::size_t kMaxKinds = 30;
 constexpr std::size_t kMaxSpawnPoints = 20;
 /// Spawn points may lie up to this many half-views from the centre.
 constexpr float kMaxSpawnShare = 3.f;
+constexpr float kMaxTravelSpeed = 20.f;  // world units per second
+constexpr int kMaxSpawnSeconds = 3600;
 
 [[nodiscard]] ItemKind KindOf(const DataReader& list, std::size_t i) {
     const std::string name = list.StringAt(i);
@@ -28,6 +31,18 @@ void ReadItems(const DataReader& root, ItemData& data) {
     data.kinds.clear();
     for (std::size_t i = 0; i < kinds.size(); ++i) data.kinds.push_back(KindOf(kinds, i));
     data.startScale = items.Float("startScale", 0.01f, 2.f);
+    data.midScale = items.Float("midScale", 0.01f, 2.f);
+    data.bigScale = items.Float("bigScale", 0.01f, 2.f);
+    data.midSizeLevel = items.Int("midSizeLevel", 0, core::kTopLevel);
+    data.bigSizeLevel = items.Int("bigSizeLevel", data.midSizeLevel, core::kTopLevel);
+    data.travelSpeed = items.Float("travelSpeed", 0.f, kMaxTravelSpeed);
+    // Draws exclude their upper bound, so each range holds at least one whole second.
+    data.firstSpawnMinSeconds = items.Int("firstSpawnMinSeconds", 0, kMaxSpawnSeconds - 1);
+    data.firstSpawnMaxSeconds =
+        items.Int("firstSpawnMaxSeconds", data.firstSpawnMinSeconds + 1, kMaxSpawnSeconds);
+    data.repeatMinSeconds = items.Int("repeatMinSeconds", 1, kMaxSpawnSeconds - 1);
+    data.repeatMaxSeconds =
+        items.Int("repeatMaxSeconds", data.repeatMinSeconds + 1, kMaxSpawnSeconds);
     data.worldSize = items.Float("worldSize", 0.1f, 50.f);
     data.colliderShare = items.Float("colliderShare", 0.1f, 2.f);
     const DataReader points = items.Array("spawnPoints", 1, kMaxSpawnPoints);

@@ -1,10 +1,12 @@
 #pragma once
 // The rank board's and the rating prompt's designer values from data/game.json:
 //   "rankBoard": {"numberOfItemAbove", "numberOfItemBelow", "itemOffset", "ease",
-//                 "playerStartScale"},
+//                 "playerStartScale", "startRankMin", "startRankMax", "climbMin",
+//                 "climbMax", "scrollSeconds", "rivalNames"},
 //   "rating": {"feedbackUrl"},
 //   "storeReview": {"requestSucceeds", "launchSucceeds"}
 #include <string>
+#include <vector>
 
 #include "engine/Ease.h"
 #include "platform/services/StoreReview.h"
@@ -14,11 +16,17 @@ namespace app {
 class DataReader;
 
 struct RankBoardData {
-    int numberOfItemAbove = 50;  // rows above the player, plus one
-    int numberOfItemBelow = 10;
-    float itemOffset = 110.f;  // pixels between rows
-    engine::Ease ease = engine::Ease::InOutCubic;
-    float playerStartScale = 1.08f;  // the player's row while it climbs
+    int numberOfItemAbove = 0;  // rows above the player, plus one
+    int numberOfItemBelow = 0;
+    float itemOffset = 0.f;  // pixels between rows
+    engine::Ease ease = engine::Ease::Linear;
+    float playerStartScale = 0.f;  // the player's row while it climbs
+    int startRankMin = 0;          // the first board's start, drawn from [min, max)
+    int startRankMax = 0;          // and every later board's
+    int climbMin = 0;              // places climbed, drawn from [min, max)
+    int climbMax = 0;
+    float scrollSeconds = 0.f;  // the climb, real seconds
+    std::vector<std::string> rivalNames;
 };
 
 struct RatingData {

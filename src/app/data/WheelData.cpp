@@ -14,12 +14,17 @@ constexpr float kMaxChance = 1'000'000.f;
 constexpr float kMinSpinSeconds = 0.5f;
 constexpr float kMaxSpinSeconds = 15.f;
 constexpr int kMaxTurns = 20;
+constexpr float kMaxDelaySeconds = 60.f;
+constexpr int kMaxFreeDeclines = 1000;
 }  // namespace
 
 void ReadWheel(const DataReader& r, GameData& d) {
     const DataReader wheel = r.Object("prizeWheel");
     d.wheel.spinSeconds = wheel.Float("spinSeconds", kMinSpinSeconds, kMaxSpinSeconds);
     d.wheel.turns = wheel.Int("turns", 1, kMaxTurns);
+    d.wheel.declineAfterSeconds = wheel.Float("declineAfterSeconds", 0.f, kMaxDelaySeconds);
+    d.wheel.rewardDelaySeconds = wheel.Float("rewardDelaySeconds", 0.f, kMaxDelaySeconds);
+    d.wheel.freeDeclines = wheel.Int("freeDeclines", 0, kMaxFreeDeclines);
     const DataReader pieces = wheel.Array("pieces", kMinPieces, kMaxPieces);
     d.wheel.pieces.clear();
     for (std::size_t i = 0; i < pieces.size(); ++i) {

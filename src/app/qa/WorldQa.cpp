@@ -33,23 +33,21 @@ json EnemiesJson(const engine::World& world) {
     return list;
 }
 
-template <class Names>
-json Running(const world::EnemySpawner& spawner, const Names& names) {
+json Running(const world::EnemySpawner& spawner, const std::vector<std::string>& names) {
     json list = json::array();
-    for (const auto name : names)
-        if (spawner.IsCoroutineRunning(name)) list.push_back(std::string(name));
+    for (const std::string& name : names)
+        if (spawner.IsCoroutineRunning(name)) list.push_back(name);
     return list;
 }
 
 json SpawnerJson() {
     const world::EnemySpawner* s = world::EnemySpawner::Instance;
     if (!s || s->gameObject().destroyed()) return nullptr;
-    using world::EnemySpawner;
     return {{"isEventSpawn", s->isEventSpawn},
             {"warningShown", s->PopupWarning && s->PopupWarning->activeInHierarchy()},
-            {"bands", Running(*s, EnemySpawner::kBandRoutines)},
-            {"events", Running(*s, EnemySpawner::kEventRoutines)},
-            {"bursts", Running(*s, EnemySpawner::kBurstRoutines)}};
+            {"bands", Running(*s, s->BandNames())},
+            {"events", Running(*s, s->EventNames())},
+            {"bursts", Running(*s, s->BurstNames())}};
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/content/art/BackgroundArt.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Physics.h"
@@ -15,7 +16,7 @@
 namespace app {
 
 namespace {
-constexpr float kBackgroundPixelsTall = 1920.f;
+constexpr auto kBackgroundPixelsTall = static_cast<float>(kBackgroundHeightPx);
 constexpr float kPixelsPerUnit = 100.f;
 constexpr int kBackgroundOrder = -100;
 constexpr std::array<const char*, 4> kBackgrounds{"bg_meadow", "bg_desert", "bg_swamp",

@@ -7,14 +7,12 @@ class World;
 
 namespace app {
 
-/// The camera's visible half-height at the most zoomed-out level, world units.
-inline constexpr float kWidestCameraSize = 13.f;
-
 /// Builds, in the current scene, "Background" (centred on the origin, covering the view
 /// at `widestCameraSize`; sorting order -100) and "FlipWalls" with the trigger boxes
 /// "FlipWallLeft" and "FlipWallRight" on the FlipWall layer. The walls cover the outer
 /// part of each side of the view and follow the main camera's zoom, so every level's
 /// dinosaur can reach them before the screen border stops it.
-void BuildArena(engine::World& world, float widestCameraSize = kWidestCameraSize);
+/// `widestCameraSize` is the biggest view the run reaches (world units of half-height).
+void BuildArena(engine::World& world, float widestCameraSize);
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "app/scene/PlayerPrefabs.h"
 #include "app/scene/PopupBuilder.h"
 #include "app/scene/RunFlowPopupBuilder.h"
+#include "app/scene/RunTuning.h"
 #include "app/scene/WorldBuilder.h"
 #include "app/scene/RankBoardBuilder.h"
 #include "app/scene/RatingBuilder.h"
@@ -43,7 +44,6 @@
 namespace app {
 
 namespace {
-constexpr float kStartCameraSize = 4.f;  // level 0's view; the run controller zooms from here
 constexpr int kHudSortOrder = 0;
 constexpr int kPopupSortOrder = 10;
 // A timer under the player still has to be read: it fades less than the rest.
@@ -85,8 +85,9 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     SetArenaCollisionLayers(w.physics());
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
-    cam.AddComponent<engine::Camera>().orthographicSize = kStartCameraSize;
-    BuildArena(w);
+    // The run controller zooms from here to each level's view.
+    cam.AddComponent<engine::Camera>().orthographicSize = data.arena.cameraSize;
+    BuildArena(w, data.arena.WidestCameraSize());
 
     engine::GameObject& stageObj = w.CreateObject("StageController", nullptr, false);
     auto& stage = stageObj.AddComponent<core::StageController>();
@@ -96,16 +97,19 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     engine::GameObject& hudCanvas = MakeCanvas(w, "HUD", kHudSortOrder);
     const HudRefs hud = BuildHud(w, hudCanvas, stats, stage);
     const PlayerHudRefs playerHud = BuildPlayerHud(w, hudCanvas, data.joystick, stats);
+    TuneCombo(*playerHud.combo, data);
 
     engine::GameObject& controller = w.CreateObject("GameController", nullptr, false);
     auto& game = controller.AddComponent<core::GameManager>();
     game.playerStats = &stats;
     game.cameraMain = cam.GetComponent<engine::Camera>();
-    game.bomCount = data.startBombs;
+    TuneRunController(game, data);
     ConnectHud(game, hud);
     // The bomb area; the item scene gives it its trigger and removal rules.
     game.bomBoostCollide = &w.CreateObject("BomBoostCollide", nullptr, false);
     auto& popups = controller.AddComponent<ui::PopupManager>();
+    TunePopups(popups, data);
+    TuneRunOpening(popups, data);
 
     engine::GameObject& spawnObj = w.CreateObject("PlayerSpawn", nullptr, false);
     auto& spawn = spawnObj.AddComponent<player::PlayerSpawn>();
@@ -127,6 +131,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     PopupRefs popupRefs = BuildPopups(w, popupCanvas, stats, game);
     const RunFlowRefs runFlow = BuildRunFlowPopups(w, popupRefs, data.wheel, stats, game);
     ConnectPopups(popupRefs, popups);
+    TuneDeadRing(*runFlow.deadTimePopup, data);
     ConnectRunFlow(runFlow, popups);
     // The event chain restarts the director's routines, so it must come before the bands.
     popups.onPlayBegins = [&enemySpawner] { enemySpawner.StartEventCoroutine(); };
@@ -147,7 +152,7 @@ void BuildGameScene(engine::World& w, const GameData& data) {
     popups.stageController = &stage;
     popups.playerStats = &stats;
     popups.doubleFX = hud.doubleFX;
-    const WorldRefs worldRefs = BuildWorld(w, data.spawner, stats);
+    const WorldRefs worldRefs = BuildWorld(w, data.spawner, data.arena.cameraSizeByLevel, stats);
     ConnectSpawner(enemySpawner, worldRefs, data, game, popups, stats);
     GuardHud(w, hudCanvas, *worldRefs.warningSign);
     ConnectRunNavigation(AddFocusNavigator(w), popups);

@@ -80,6 +80,11 @@ void BuildItem(GameObject& o, const SceneRefs& refs, const KindLook& look,
     auto& movement = o.AddComponent<world::ItemMovement>();
     movement.playerStatsSO = refs.stats;
     movement.kind = self;
+    movement.travelSpeed = items.travelSpeed;
+    movement.midScale = items.midScale;
+    movement.bigScale = items.bigScale;
+    movement.midSizeLevel = items.midSizeLevel;
+    movement.bigSizeLevel = items.bigSizeLevel;
     o.AddComponent<world::ItemPickup>().offer = look.offer;
     GameObject& visual = o.world().CreateObject("Visual", &o);
     visual.AddComponent<ItemPulse>();

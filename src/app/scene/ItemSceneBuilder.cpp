@@ -59,6 +59,10 @@ void BuildItemScene(engine::World& world, const GameData& data, core::PlayerStat
                     core::GameManager& gameManager, const HudRefs& hud,
                     world::ItemController& items) {
     items.itemPrefabs = MakeItemPrefabs(world.resources(), data, stats);
+    items.firstSpawnMinSeconds = data.items.firstSpawnMinSeconds;
+    items.firstSpawnMaxSeconds = data.items.firstSpawnMaxSeconds;
+    items.repeatMinSeconds = data.items.repeatMinSeconds;
+    items.repeatMaxSeconds = data.items.repeatMaxSeconds;
     // Pooled items outlive a scene; waiting ones still point at the last run's controllers.
     for (const ItemKind kind : {ItemKind::Bomb, ItemKind::Double, ItemKind::Stack})
         if (const engine::Prefab* prefab = ItemPrefab(world.resources(), kind))

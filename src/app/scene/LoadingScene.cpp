@@ -7,6 +7,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Vector.h"
@@ -32,7 +33,7 @@ constexpr Color kSky = Color::Hex(0x7fbf6a);
 constexpr Color kTitleGold = Color::Hex(0xffd23f);
 constexpr Color kInk = engine::vg::kInk;
 constexpr Color kShadow = Color::Hex(0x1d3a17, 0.35f);
-constexpr Vec2 kScreen{1080.f, 1920.f};
+constexpr Vec2 kScreen = engine::kReferenceScreen;
 constexpr float kCentreX = kScreen.x * 0.5f;
 constexpr Vec2 kTitleSize{980.f, 200.f};
 constexpr float kTitleY = 360.f;

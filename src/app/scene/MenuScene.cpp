@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/data/GameData.h"
+#include "app/content/art/BackgroundArt.h"
 #include "app/content/art/UiSkinArt.h"
 #include "app/scene/Navigation.h"
 #include "app/scene/SettingsBuilder.h"
 #include "app/scene/UiKit.h"
 #include "engine/GameObject.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,7 +37,7 @@ using ui_kit::Box;
 using ui_kit::kInk;
 const Color kSky = Color::Hex(0x7fbf6a);
 
-constexpr float kBackgroundPixelsTall = 1920.f;
+constexpr auto kBackgroundPixelsTall = static_cast<float>(kBackgroundHeightPx);
 constexpr float kPixelsPerUnit = 100.f;
 constexpr int kBackgroundOrder = -100;
 constexpr int kSettingsSortOrder = 20;
@@ -142,7 +144,8 @@ void BuildTitle(World& w, GameObject& canvas) {
 }
 
 void BuildDinos(World& w, GameObject& canvas) {
-    GameObject& herd = Box(w, canvas, "Dinos", {540.f, 960.f}, {1080.f, 1920.f});
+    GameObject& herd =
+        Box(w, canvas, "Dinos", engine::kReferenceScreen * 0.5f, engine::kReferenceScreen);
     float delay = 0.f;
     for (const Dino& d : kDinos) {
         const std::string name = "MenuDino" + std::to_string(d.level);
@@ -183,12 +186,14 @@ void BuildStartButton(World& w, GameObject& canvas) {
 }
 
 void BuildBannerStrip(World& w, GameObject& canvas) {
-    GameObject& strip = Box(w, canvas, "BannerArea", {540.f, 1920.f - kBannerHeight * 0.5f},
-                            {1080.f, kBannerHeight});
+    constexpr float kWidth = engine::kUiReferenceWidth;
+    GameObject& strip = Box(w, canvas, "BannerArea",
+                            {kWidth * 0.5f, engine::kUiReferenceHeight - kBannerHeight * 0.5f},
+                            {kWidth, kBannerHeight});
     auto& back = strip.AddComponent<engine::Image>();
     back.color = kBannerStrip;
     back.raycastTarget = false;
-    auto& label = Box(w, strip, "Label", {540.f, kBannerHeight * 0.5f}, {1080.f, 60.f})
+    auto& label = Box(w, strip, "Label", {kWidth * 0.5f, kBannerHeight * 0.5f}, {kWidth, 60.f})
                       .AddComponent<engine::Text>();
     label.text = "Advertisement";
     label.fontSize = 32;

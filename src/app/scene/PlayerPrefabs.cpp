@@ -12,6 +12,7 @@
 #include "app/content/art/PlayerRingArt.h"
 #include "app/content/art/UiSkinArt.h"
 #include "app/scene/FigureTop.h"
+#include "app/scene/RunTuning.h"
 #include "core/GetPlayerStats.h"
 #include "core/Records.h"
 #include "engine/Animator.h"
@@ -166,7 +167,9 @@ void BuildPlayer(GameObject& o, const SceneRefs& refs, int level) {
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.size = look.collider;
     o.AddComponent<core::GetPlayerStats>(refs.stats);
-    o.AddComponent<player::PlayerManager>().playerStats = refs.stats;
+    auto& manager = o.AddComponent<player::PlayerManager>();
+    manager.playerStats = refs.stats;
+    TunePlayer(manager, *refs.data);
     auto& controller = o.AddComponent<player::PlayerController>();
     auto& movement = o.AddComponent<player::PlayerMovement>();
     movement.playerSpeed = look.playerSpeed;
@@ -174,6 +177,7 @@ void BuildPlayer(GameObject& o, const SceneRefs& refs, int level) {
     auto& border = o.AddComponent<player::ScreenBorder>();
     border.boxCollider = &box;
     border.playerStatsSO = refs.stats;
+    TuneBorder(border, *refs.data);
     o.AddComponent<platform::TouchDrag>().dragEnabled = false;  // the joystick steers
     o.AddComponent<engine::Animator>();
 

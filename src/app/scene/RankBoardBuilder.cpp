@@ -5,6 +5,7 @@
 
 #include "app/data/RankData.h"
 #include "app/content/art/FlagArt.h"
+#include "app/scene/RunTuning.h"
 #include "app/scene/UiKit.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -178,15 +179,11 @@ RankBoardRefs BuildRankBoard(World& world, GameObject& parent, core::PlayerStats
     rank.item = RowTemplate(rowSize);
     rank.parent = viewport.content;
     rank.itemPlayer = &player;
-    rank.numberOfItemAbove = data.numberOfItemAbove;
-    rank.numberOfItemBelow = data.numberOfItemBelow;
-    rank.itemOffset = data.itemOffset;
+    TuneRankBoard(rank, data);
     rank.flats = FlagNames();
-    rank.ease = data.ease;
     rank.playerStats = &stats;
     rank.deviceLanguage = deviceLanguage;
     rank.unknownFlag = UnknownFlagName();
-    rank.playerStartScale = data.playerStartScale;
     rank.viewport = &viewport;
     return {&board, &rank, &player, &viewport};
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Vector.h"
@@ -36,7 +37,7 @@ using engine::Vec2;
 constexpr Color kDim = Color::Hex(0x10141f, 0.78f);
 constexpr Color kInkText = engine::vg::kInk;
 constexpr Color kBodyText = Color::Hex(0x5a4a40);
-constexpr Vec2 kScreen{1080.f, 1920.f};
+constexpr Vec2 kScreen = engine::kReferenceScreen;
 constexpr Vec2 kPanelSize{900.f, 1000.f};
 constexpr Vec2 kRibbonSize{760.f, 170.f};
 constexpr Vec2 kIconSize{300.f, 300.f};

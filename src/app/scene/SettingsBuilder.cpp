@@ -7,6 +7,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +36,7 @@ using ui_kit::kInk;
 const Color kDim = Color::Hex(0x1a1020, 0.62f);
 const Color kRowFill = Color::Hex(0xf6e2bb);
 
-constexpr Vec2 kScreen{1080.f, 1920.f};
+constexpr Vec2 kScreen = engine::kReferenceScreen;
 constexpr float kCardWidth = 820.f;
 constexpr float kCardHeightWithHome = 950.f;
 constexpr float kCardHeight = 730.f;

@@ -48,6 +48,7 @@ constexpr engine::Color kInk = engine::Color::Hex(0x2b1d14);
 class EnemyPathZoom final : public engine::Component {
   public:
     const core::PlayerStatsSO* stats = nullptr;
+    std::vector<float> cameraSizeByLevel;  // the run controller's zoom table
 
     void OnEnable() override { Follow(); }
     void Update() override { Follow(); }
@@ -57,9 +58,9 @@ class EnemyPathZoom final : public engine::Component {
         const engine::Camera* camera = engine::Camera::main;
         if (!camera) return;
         float s = camera->orthographicSize;
-        if (stats)
-            if (const std::optional<float> target = core::GameManager::CameraSizeFor(stats->playerLevel))
-                s = std::max(s, *target);
+        if (stats && stats->playerLevel >= 0 &&
+            static_cast<std::size_t>(stats->playerLevel) < cameraSizeByLevel.size())
+            s = std::max(s, cameraSizeByLevel[static_cast<std::size_t>(stats->playerLevel)]);
         transform().localScale = {s, s};
     }
 };
@@ -126,14 +127,17 @@ engine::GameObject& MakeWarningSign(engine::World& w) {
 }
 }  // namespace
 
-WorldRefs BuildWorld(engine::World& w, const SpawnerData& data, const core::PlayerStatsSO& stats) {
+WorldRefs BuildWorld(engine::World& w, const SpawnerData& data,
+                     const std::vector<float>& cameraSizeByLevel, const core::PlayerStatsSO& stats) {
     WorldRefs refs;
     engine::GameObject& path = w.CreateObject("EnemyPath", nullptr, false);
     MakeSide(w, path, data, -1.f, "SpawnLeft", refs);
     MakeSide(w, path, data, 1.f, "SpawnRight", refs);
     MakeWall(w, path, data, -1.f, "EnemyWallLeft");
     MakeWall(w, path, data, 1.f, "EnemyWallRight");
-    path.AddComponent<EnemyPathZoom>().stats = &stats;
+    auto& zoom = path.AddComponent<EnemyPathZoom>();
+    zoom.stats = &stats;
+    zoom.cameraSizeByLevel = cameraSizeByLevel;
     path.SetActive(true);
     refs.warningSign = &MakeWarningSign(w);
     return refs;
@@ -148,19 +152,7 @@ void ConnectSpawner(world::EnemySpawner& spawner, const WorldRefs& refs, const G
     spawner.gameManager = &game;
     spawner.enemyPrefabs = MakeEnemyPrefabs(spawner.world().resources(), data);
     spawner.listSpawnPoint = refs.spawnPoints;
-    const SpawnerData& s = data.spawner;
-    float* const repeats[] = {&spawner.DownTo_5_7_Repeat, &spawner.DownTo_3_4_Repeat,
-                              &spawner.DownTo_1_2_Repeat, &spawner.SameLevelRepeat,
-                              &spawner.UpTo_1_2_Repeat,   &spawner.UpTo_3_4_Repeat,
-                              &spawner.UpTo_5_7_Repeat};
-    float* const rates[] = {&spawner.DownTo_5_7_Rate, &spawner.DownTo_3_4_Rate,
-                            &spawner.DownTo_1_2_Rate, &spawner.sameLevelRate,
-                            &spawner.UpTo_1_2_Rate,   &spawner.UpTo_3_4_Rate,
-                            &spawner.UpTo_5_7_Rate};
-    for (std::size_t i = 0; i < s.repeat.size(); ++i) {
-        *repeats[i] = s.repeat[i];
-        *rates[i] = s.rate[i];
-    }
+    spawner.table = data.spawner.table;
 }
 
 }  // namespace app

@@ -30,12 +30,14 @@ struct WorldRefs {
 /// Builds "EnemyPath" (the spawn points "SpawnLeft<i>"/"SpawnRight<i>" and the walls
 /// "EnemyWallLeft"/"EnemyWallRight", tagged "Wall"), which follows the main camera's zoom,
 /// and the canvas "Warning" with the pulsing sign "WarningSign". While the camera zooms
-/// out, the path takes the size of the view for the player's level in `stats` at once.
+/// out, the path takes the size of the view for the player's level in `stats` (by
+/// `cameraSizeByLevel`) at once.
 [[nodiscard]] WorldRefs BuildWorld(engine::World& world, const SpawnerData& data,
+                                   const std::vector<float>& cameraSizeByLevel,
                                    const core::PlayerStatsSO& stats);
 
 /// The director's settings: its references, the enemy kinds by level, the spawn points
-/// and the band pauses and chances.
+/// and its table.
 void ConnectSpawner(world::EnemySpawner& spawner, const WorldRefs& refs, const GameData& data,
                     core::GameManager& game, core::PopupState& popups,
                     const core::PlayerStatsSO& stats);

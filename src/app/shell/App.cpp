@@ -1,7 +1,6 @@
 #include "app/shell/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 
 #include "app/shell/AnalyticsSetup.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/content/sound/CueLibrary.h"
 #include "app/shell/Backend.h"
 #include "app/data/DataReader.h"
 #include "app/qa/GameQa.h"
@@ -122,7 +122,6 @@ App::~App() {
     if (parts_->sdlReady) {
         engine::Fonts::Shutdown();
         TTF_Quit();
-        IMG_Quit();
         SDL_Quit();
     }
 }
@@ -161,7 +160,6 @@ int App::Start() {
     }
     if (TTF_Init() != 0)
         engine::log::Error(std::string("App: no text rendering: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
     p.backend =
         options_.headless ? MakeHeadlessBackend() : MakeWindowBackend(options_, p.data.display);
     if (!p.backend) return kRuntimeError;
@@ -265,9 +263,14 @@ void App::StartPlatform() {
     p.prefs = std::make_unique<platform::Preferences>(p.dataDir);
     p.save = std::make_unique<platform::SaveStore>(p.dataDir);
     // Headless runs have no audio device: cues are then made only for the lengths of the
-    // sounds that play, never the music.
+    // sounds that play, never the music. A window keeps the cues it made for later starts.
     p.audio = std::make_unique<platform::AudioManager>(
-        *p.prefs, platform::AudioManager::Options{!options_.headless, nullptr});
+        *p.prefs, platform::AudioManager::Options{
+                      .openDevice = !options_.headless,
+                      .library = sound::CueLibrary::Lazy(
+                          options_.headless ? std::filesystem::path()
+                                            : std::filesystem::path(p.dataDir) / "cues"),
+                      .sharedLibrary = nullptr});
     p.haptics = std::make_unique<platform::Haptics>(*p.prefs, !options_.headless);
     // Headless runs (tests, QA) ask for pages as a player would but start no browser.
     if (options_.headless)

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ReferenceScreen.h"
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -46,7 +48,7 @@ class Backend {
                                                          const DisplayData& display);
 [[nodiscard]] std::unique_ptr<Backend> MakeHeadlessBackend();
 
-inline constexpr int kReferenceWidth = 1080;
-inline constexpr int kReferenceHeight = 1920;
+inline constexpr int kReferenceWidth = engine::kReferenceWidthPx;
+inline constexpr int kReferenceHeight = engine::kReferenceHeightPx;
 
 }  // namespace app

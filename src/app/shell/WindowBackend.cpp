@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/device/FrameRate.h"
 
 namespace app {
@@ -27,6 +29,7 @@ constexpr int kFallbackHeight = 960;
 constexpr float kFirstFrame = 1.f / 60.f;
 constexpr int kWindowIconPx = 256;
 constexpr float kRumbleFull = 0xffff;
+constexpr int kOwnMappingBytes = 128 * 1024;  // the allocator's own default, kept fixed
 
 struct PadCloser {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
@@ -51,9 +54,6 @@ class WindowBackend final : public Backend {
                                    h, flags);
         if (!window_) return Fail("cannot open the window");
         events_.emplace(window_);
-        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
-            SDL_SetWindowIcon(window_, icon.get());
-        StartPads();
         const Uint32 vsync = display_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
@@ -100,6 +100,9 @@ class WindowBackend final : public Backend {
     }
 
     void Present() override {
+        // What the first frame can do without waits for the second: painting the icon alone
+        // takes longer than a bare SDL window's first frame.
+        if (presents_++ == 1) FinishStartUp();
         SDL_RenderPresent(renderer_);
         FollowFrameRateRequest();
         if (hasVsync_) return;
@@ -119,6 +122,12 @@ class WindowBackend final : public Backend {
     }
 
   private:
+    void FinishStartUp() {
+        if (const engine::SurfacePtr icon = PaintAppIcon(kWindowIconPx))
+            SDL_SetWindowIcon(window_, icon.get());
+        StartPads();
+    }
+
     void StartPads() {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             engine::log::Info(std::string("Window: no gamepad support (") + SDL_GetError() + ")");
@@ -203,6 +212,7 @@ class WindowBackend final : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     Uint64 last_ = 0;
     bool first_ = true;
+    int presents_ = 0;
     bool hasVsync_ = false;
     bool vsyncFixed_ = false;
     std::optional<WindowEvents> events_;
@@ -233,6 +243,9 @@ std::string DisplayProblem(const char* sdlError) {
 }
 
 std::unique_ptr<Backend> MakeWindowBackend(const Options& options, const DisplayData& display) {
+    // Big blocks (pictures being painted, cues being made, surfaces let go once a texture
+    // holds the picture) go back to the system when freed instead of staying resident.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     auto backend = std::make_unique<WindowBackend>(options, display);
     if (!backend->Init()) return nullptr;
     return backend;

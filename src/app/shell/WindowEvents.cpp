@@ -1,13 +1,12 @@
 #include "app/shell/WindowEvents.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "app/shell/Backend.h"
 #include "app/scene/KeyMap.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Input.h"
+#include "platform/audio/AudioManager.h"
 
 namespace app {
 
@@ -18,13 +17,7 @@ void WindowEvents::ToggleFullscreen() {
 
 void WindowEvents::SetBackground(bool background, engine::AppLifecycle& lifecycle) {
     if (background == lifecycle.paused()) return;
-    if (background) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
+    if (auto* audio = platform::AudioManager::Instance()) audio->SetPaused(background);
     lifecycle.SetPaused(background);
 }
 

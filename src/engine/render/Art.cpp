@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/render/PixelAlpha.h"
 #include "engine/render/SdlPtr.h"
 
 namespace engine {
@@ -69,17 +70,6 @@ std::map<std::string, Entry, std::less<>>& Entries() {
 std::uint64_t NextVersion() {
     static std::uint64_t version = 0;
     return ++version;
-}
-
-std::uint32_t Unpremultiply(std::uint32_t p) {
-    const std::uint32_t a = p >> 24;
-    if (a == 0) return 0;
-    if (a == kChannel) return p;
-    auto channel = [a](std::uint32_t c) {
-        return std::min<std::uint32_t>((c * 255 + a / 2) / a, 255);
-    };
-    return (a << 24) | (channel((p >> 16) & kChannel) << 16) | (channel((p >> 8) & kChannel) << 8) |
-           channel(p & kChannel);
 }
 
 // cairo keeps premultiplied ARGB in native 32-bit words; SDL blending wants straight alpha.

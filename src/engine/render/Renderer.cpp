@@ -1,24 +1,36 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/ReferenceScreen.h"
 #include "engine/render/Art.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
 namespace {
 constexpr float kChannelMax = 255.f;
 constexpr Uint8 kOpaque = 255;
-constexpr float kScreenWidth = 1080.f;  // reference pixels
-constexpr float kScreenHeight = 1920.f;
-constexpr std::uint64_t kVariantKeepFrames = 120;  // drawn frames a variant waits unused
-constexpr int kScratchSide = 1024;  // pixels; an animated picture larger than this is left to SDL
+constexpr std::size_t kTintedTextures = 256;  // room kept so that inserting never rehashes
+constexpr float kScreenWidth = kUiReferenceWidth;
+constexpr float kScreenHeight = kUiReferenceHeight;
+constexpr std::uint64_t kVariantKeepFrames = 60;  // drawn frames a variant waits unused
+constexpr int kScratchSide = 768;   // pixels; an animated picture larger than this is left to SDL
+// A large picture not drawn for this many frames (a popup's panel once the popup is gone)
+// gives its texture back; it is painted again should it be drawn again.
+constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kIdleCheckFrames = 30;
+constexpr long kIdleBytes = 1L << 20;
+
+long TextureBytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<long>(w) * h * 4;
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * kChannelMax));
@@ -65,10 +77,35 @@ SDL_Rect Outward(const Rect& r) {
 }
 }  // namespace
 
+namespace {
+constexpr int kWarmUpCopies = 4096;  // far more draw calls than a busy frame makes
+constexpr std::uint64_t kWarmUpFrame = 2;
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_RendererInfo info{};
     software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Window* window = sdl_ ? SDL_RenderGetWindow(sdl_) : nullptr;
+    if (software_ && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+        opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+    tinted_.reserve(kTintedTextures);
+}
+
+void Renderer::WarmUpQueue() {
+    // SDL keeps the commands and vertices of drawn frames for the next ones and grows them
+    // when a frame draws more than any before: queueing a crowd's worth of invisible copies
+    // now keeps that growth out of play.
+    if (!sdl_) return;
+    const TexturePtr clear(
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!clear) return;
+    const std::uint32_t transparent = 0;
+    SDL_UpdateTexture(clear.get(), nullptr, &transparent, sizeof transparent);
+    SDL_SetTextureBlendMode(clear.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    for (int i = 0; i < kWarmUpCopies; ++i) SDL_RenderCopy(sdl_, clear.get(), nullptr, &pixel);
+    SDL_RenderFlush(sdl_);
 }
 
 Renderer::~Renderer() = default;
@@ -80,6 +117,7 @@ std::uint64_t Renderer::NewUploadId() {
 
 void Renderer::BeginFrame() {
     ++frame_;
+    if (frame_ == kWarmUpFrame) WarmUpQueue();  // after the first frame, which must be quick
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.used) {
             it->second.used = false;
@@ -89,6 +127,7 @@ void Renderer::BeginFrame() {
             it = uploads_.erase(it);
         }
     }
+    if (frame_ % kIdleCheckFrames == 0) ReleaseIdlePictures();
     for (auto& [texture, origin] : origins_)
         std::erase_if(origin.variants,
                       [this](const Variant& v) { return v.usedFrame + kVariantKeepFrames < frame_; });
@@ -97,6 +136,17 @@ void Renderer::BeginFrame() {
     if (scratch_.x || scratch_.y) {
         SDL_RenderFlush(sdl_);  // the last frame's copies are done before its places are reused
         scratch_.x = scratch_.y = scratch_.rowHeight = 0;
+    }
+}
+
+void Renderer::ReleaseIdlePictures() {
+    for (auto& [name, picture] : pictures_) {
+        if (picture.usedFrame + kIdleFrames >= frame_) continue;
+        for (TexturePtr* texture : {&picture.colour, &picture.grey}) {
+            if (TextureBytes(texture->get()) < kIdleBytes) continue;
+            Forget(*texture);
+            texture->reset();
+        }
     }
 }
 
@@ -196,8 +246,8 @@ SDL_Texture* Renderer::VariantOf(Origin& origin, int width, int height, bool fli
     return origin.variants.back().texture.get();
 }
 
-bool Renderer::ResizeIntoScratch(const Origin& origin, int width, int height, bool flipX,
-                                 bool flipY, SDL_Rect& where) {
+bool Renderer::ResizeIntoScratch(const Origin& origin, const SDL_Rect* part, int width,
+                                 int height, bool flipX, bool flipY, SDL_Rect& where) {
     if (width < 1 || height < 1 || width > kScratchSide || height > kScratchSide) return false;
     Scratch& s = scratch_;
     if (!s.texture) {
@@ -229,12 +279,33 @@ bool Renderer::ResizeIntoScratch(const Origin& origin, int width, int height, bo
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(s.texture.get(), &where, &pixels, &pitch) != 0) return false;
-    const int stretched = SDL_SoftStretchLinear(origin.surface, nullptr, s.surface.get(), &where);
+    const int stretched = SDL_SoftStretchLinear(origin.surface, part, s.surface.get(), &where);
     Mirror(*s.surface, where, flipX, flipY);
     SDL_UnlockTexture(s.texture.get());
     if (stretched != 0) return false;
     s.x += width;
     s.rowHeight = std::max(s.rowHeight, height);
+    return true;
+}
+
+bool Renderer::CopyPartScaled(const Origin& origin, const SDL_Rect& part, const Rect& dest,
+                              const QuadStyle& style, SDL_Color tint) {
+    // SDL scales a tinted or blended part of a texture through temporary surfaces of the
+    // whole texture's size, every draw; stretched into the scratch texture first, the copy
+    // to the target is one to one.
+    const SDL_FRect to = ToSdl(dest);
+    const int w = static_cast<int>(dest.w * scale_.x), h = static_cast<int>(dest.h * scale_.y);
+    if (w == part.w && h == part.h && !style.flipX && !style.flipY) return false;  // no scaling
+    const SDL_Rect inside{0, 0, origin.surface->w, origin.surface->h};
+    SDL_Rect clipped{};
+    if (!SDL_IntersectRect(&part, &inside, &clipped)) return false;
+    if (clipped.w != part.w || clipped.h != part.h) return false;
+    SDL_Rect where{};
+    if (!ResizeIntoScratch(origin, &part, w, h, style.flipX, style.flipY, where)) return false;
+    SDL_Texture* scratch = scratch_.texture.get();
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    Modulate(scratch, tint);
+    Copy(scratch, &where, to);
     return true;
 }
 
@@ -262,22 +333,23 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
             SDL_Rect where{};
             if (steady || !resized) {
                 copyFrom = VariantOf(o, w, h, style.flipX, style.flipY);
-            } else if (ResizeIntoScratch(o, w, h, style.flipX, style.flipY, where)) {
+            } else if (ResizeIntoScratch(o, nullptr, w, h, style.flipX, style.flipY, where)) {
                 copyFrom = scratch_.texture.get();
             }
             if (copyFrom) {
                 SDL_SetTextureBlendMode(copyFrom, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(copyFrom, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(copyFrom, c.a);
+                Modulate(copyFrom, c);
                 Copy(copyFrom, where.w > 0 ? &where : nullptr, ToSdl(dest));
                 return;
             }
         }
     }
+    if (style.rotation == 0.f && software_ && style.source && origin != origins_.end() &&
+        CopyPartScaled(origin->second, src, dest, style, c))
+        return;
     if (origin != origins_.end())
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    Modulate(texture, c);
     if (style.rotation == 0.f && !mirrored) {
         PlainCopy(texture, srcPtr, dest);
         return;
@@ -289,6 +361,20 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& dest, const QuadSty
     const SDL_FPoint centre{style.pivot.x * dest.w, style.pivot.y * dest.h};
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, static_cast<double>(style.rotation), &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::Modulate(SDL_Texture* texture, SDL_Color tint) {
+    if (software_) {
+        const bool plain = (tint.r & tint.g & tint.b & tint.a) == kOpaque;
+        if (!plain) tinted_.insert(texture);
+        if (!plain || tinted_.count(texture) != 0) {
+            constexpr Uint8 kHair = kOpaque - 1;
+            tint = {std::min(tint.r, kHair), std::min(tint.g, kHair), std::min(tint.b, kHair),
+                    std::min(tint.a, kHair)};
+        }
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 bool Renderer::DrawPicture(std::string_view name, const Rect& dest, const QuadStyle& style,
@@ -349,7 +435,11 @@ TexturePtr Renderer::MakeTracked(SDL_Surface& surface, bool scanOpacity) {
 
 TexturePtr Renderer::MakeSelfOrigin(const SDL_Surface& surface) {
     if (!software_ || surface.format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+    // An opaque picture in the target's own format is stretched straight into it; in any
+    // other format SDL first copies the whole texture into a temporary one, every draw.
+    // Both formats lay a pixel out alike, so the same bytes serve the origin below.
+    const bool opaque = Opaque(surface);
+    TexturePtr texture(SDL_CreateTexture(sdl_, opaque ? opaqueFormat_ : std::uint32_t{SDL_PIXELFORMAT_ARGB8888},
                                          SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) != 0)
         return nullptr;
@@ -367,7 +457,7 @@ TexturePtr Renderer::MakeSelfOrigin(const SDL_Surface& surface) {
     Origin& origin = origins_[texture.get()];
     origin = Origin{};
     origin.surface = own.get();
-    origin.opaque = Opaque(surface);
+    origin.opaque = opaque;
     origin.own = std::move(own);
     return texture;
 }
@@ -386,10 +476,11 @@ SDL_Texture* Renderer::PictureTexture(std::string_view name, bool grey) {
     }
     if (it == pictures_.end()) it = pictures_.emplace(std::string(name), Picture{}).first;
     Picture& picture = it->second;
+    picture.usedFrame = frame_;
     if (picture.version != version) {
         Forget(picture.colour);
         Forget(picture.grey);
-        picture = Picture{nullptr, nullptr, version};
+        picture = Picture{nullptr, nullptr, version, frame_};
     }
     TexturePtr& texture = grey ? picture.grey : picture.colour;
     if (!texture) {
@@ -442,8 +533,8 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {
     const SDL_Rect area{0, 0, shot->w, shot->h};
     SDL_SetSurfaceBlendMode(full.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(full.get(), &area, shot.get(), nullptr);
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        log::Error("Render: screenshot '" + pngPath + "' could not be written: " + IMG_GetError());
+    if (const std::string problem = SavePng(*shot, pngPath); !problem.empty()) {
+        log::Error("Render: screenshot '" + pngPath + "' could not be written: " + problem);
         return false;
     }
     return true;

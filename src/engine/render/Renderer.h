@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
@@ -110,6 +111,7 @@ class Renderer {
         TexturePtr colour;
         TexturePtr grey;
         std::uint64_t version = 0;
+        std::uint64_t usedFrame = 0;  // the latest frame that asked for it
     };
     /// A texture at another size or mirrored, made from its origin's surface.
     struct Variant {
@@ -137,6 +139,7 @@ class Renderer {
         SurfacePtr surface;
         int x = 0, y = 0, rowHeight = 0;
     };
+    void WarmUpQueue();
     [[nodiscard]] TexturePtr MakeTexture(SDL_Surface& surface) const;
     [[nodiscard]] TexturePtr MakeTracked(SDL_Surface& surface, bool scanOpacity);
     /// Software only: a texture that is its own origin (its pixels stay readable), so the
@@ -147,14 +150,23 @@ class Renderer {
     [[nodiscard]] SDL_Texture* VariantOf(Origin& origin, int width, int height, bool flipX,
                                          bool flipY);
     /// The picture resized (and mirrored) into the scratch texture; false when it cannot be.
-    [[nodiscard]] bool ResizeIntoScratch(const Origin& origin, int width, int height, bool flipX,
-                                         bool flipY, SDL_Rect& where);
+    /// Stretches the origin (or its `part`) into the scratch texture at `where`.
+    [[nodiscard]] bool ResizeIntoScratch(const Origin& origin, const SDL_Rect* part, int width,
+                                         int height, bool flipX, bool flipY, SDL_Rect& where);
+    [[nodiscard]] bool CopyPartScaled(const Origin& origin, const SDL_Rect& part, const Rect& dest,
+                                      const QuadStyle& style, SDL_Color tint);
+    void ReleaseIdlePictures();
     /// Copies without rotation or mirroring; a scaled copy is cut to the screen first.
     void PlainCopy(SDL_Texture* texture, const SDL_Rect* source, const Rect& dest);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest);
+    /// Sets the texture's tint. The software renderer remaps (and allocates) each time a
+    /// texture's colour or alpha goes to or from full, so on it a texture once tinted keeps
+    /// every channel a hair under full (254 of 255), a difference no eye sees.
+    void Modulate(SDL_Texture* texture, SDL_Color tint);
 
     SDL_Renderer* sdl_;
     bool software_ = false;
+    std::uint32_t opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // of opaque pictures' textures
     bool waitForArt_ = true;
     bool paintText_ = true;
     Vec2 scale_{1.f, 1.f};  // output pixels per reference pixel
@@ -167,6 +179,7 @@ class Renderer {
     std::vector<SDL_Vertex> meshScratch_;
     Scratch scratch_;
     std::vector<CopyRecord>* copyLog_ = nullptr;
+    std::unordered_set<SDL_Texture*> tinted_;  // drawn tinted once (stale entries are harmless)
 };
 
 /// Reads the pixels of the renderer's current target and writes them as a PNG file.

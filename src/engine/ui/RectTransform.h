@@ -2,12 +2,9 @@
 // The layout box of a UI object, placed inside its parent's box.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ReferenceScreen.h"
 
 namespace engine {
-
-/// Size of the UI reference screen in pixels (portrait).
-inline constexpr float kUiReferenceWidth = 1080.f;
-inline constexpr float kUiReferenceHeight = 1920.f;
 
 /// All values in reference pixels with y DOWN; anchors and pivot are fractions of the
 /// parent's box where (0,0) is its top-left corner. The box is the anchor area (anchorMin

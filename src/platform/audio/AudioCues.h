@@ -25,6 +25,10 @@ enum class Sound {
 
 enum class Music { BGM, LobbyMusic };
 
+/// The run plays its music at this volume (of the audio manager's 100), under the sound
+/// effects; the menu plays at full volume (the menu's pieces are made quieter to match).
+inline constexpr int kRunMusicVolume = 30;
+
 inline constexpr std::size_t kSoundCount = 12;
 inline constexpr std::size_t kMusicCount = 2;
 /// Short music clips of the random-music playlist.

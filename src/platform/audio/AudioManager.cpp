@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "platform/audio/MixerDevice.h"
 #include "platform/files/Preferences.h"
@@ -22,8 +23,9 @@ constexpr unsigned kAheadThreads = 2;
 
 AudioManager::AudioManager(Preferences& prefs, Options options)
     : prefs_(&prefs),
-      ownLibrary_(options.library ? nullptr : CueLibrary::Lazy()),
-      library_(options.library ? std::move(options.library) : ownLibrary_) {
+      ownLibrary_(std::move(options.library)),
+      library_(ownLibrary_ ? ownLibrary_ : std::move(options.sharedLibrary)) {
+    engine::Expect(library_ != nullptr, "AudioManager: a sound bank is required");
     soundEnds_.fill(kNotPlaying);
     clipEnd_ = kNotPlaying;
     LoadSettings();
@@ -78,21 +80,25 @@ bool AudioManager::IsPlaying(Sound cue) const {
 }
 
 double AudioManager::SoundLength(Sound cue) const {
-    return CueLibrary::Seconds(library_->sound(cue));
+    return SoundBank::Seconds(library_->sound(cue));
 }
 
 void AudioManager::PlayMusic(Music cue) {
     if (music_ == cue) return;
+    const std::optional<Music> previous = music_;
     music_ = cue;
     waitingMusic_.reset();
     if (device_) {
-        // A loop still being made starts when it is ready rather than stall the frame.
-        if (preparing_ && !library_->IsReady(cue)) {
+        // A loop still being made starts when it is ready rather than stall the frame; one
+        // in the cache is read at once.
+        if (preparing_ && !library_->IsReady(cue) && !library_->IsCached(cue)) {
             device_->StopMusic();
             waitingMusic_ = cue;
         } else {
             device_->PlayMusic(cue);
         }
+        // The piece replaced no longer plays anywhere: a cached one waits on disk.
+        if (previous) library_->Release(*previous);
     }
     Report(MusicName(cue));
 }
@@ -130,7 +136,7 @@ std::optional<std::size_t> AudioManager::CurrentClip() const {
 }
 
 double AudioManager::ClipLength(std::size_t index) const {
-    return index < ClipCount() ? CueLibrary::Seconds(library_->clip(index)) : 0.0;
+    return index < ClipCount() ? SoundBank::Seconds(library_->clip(index)) : 0.0;
 }
 
 void AudioManager::SetSoundVolume(int volume) {
@@ -157,6 +163,10 @@ void AudioManager::MuteMusic(bool muted) {
 
 void AudioManager::SetListener(std::function<void(std::string_view)> listener) {
     listener_ = std::move(listener);
+}
+
+void AudioManager::SetPaused(bool paused) {
+    if (device_) device_->SetPaused(paused);
 }
 
 bool AudioManager::HasDevice() const {

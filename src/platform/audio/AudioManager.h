@@ -1,6 +1,6 @@
 #pragma once
 // Plays the game's named sound and music cues. One instance lives for the whole program and
-// is reachable through Instance(). Cues are synthesized (CueLibrary) when first needed, or
+// is reachable through Instance(). Cues come from a sound bank, made when first needed, or
 // behind the loading screen once PrepareAhead() is called; without an audio device only the
 // lengths of the cues that play are ever needed, so a silent run makes only those.
 //
@@ -14,13 +14,14 @@
 // Volumes are the game's to set each run and start at 100.
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "platform/audio/AudioCues.h"
-#include "platform/audio/CueLibrary.h"
+#include "platform/audio/SoundBank.h"
 
 namespace platform {
 
@@ -36,14 +37,15 @@ class AudioManager {
     struct Options {
         /// False keeps the manager silent without touching SDL audio at all.
         bool openDevice = true;
-        /// Cues to play; made here, each on first use, when empty (share one between
-        /// instances in tests).
-        std::shared_ptr<const CueLibrary> library;
+        /// The cues to play, this manager's own: PrepareAhead may start its workers.
+        std::shared_ptr<SoundBank> library;
+        /// Or a bank shared between instances (tests), never made ahead from here.
+        std::shared_ptr<const SoundBank> sharedLibrary;
     };
 
-    /// `prefs` must outlive the manager. Becomes Instance().
-    explicit AudioManager(Preferences& prefs, Options options);
-    explicit AudioManager(Preferences& prefs) : AudioManager(prefs, Options{}) {}
+    /// `prefs` must outlive the manager. Becomes Instance(). One of the options' banks is
+    /// required.
+    AudioManager(Preferences& prefs, Options options);
     ~AudioManager();
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
@@ -93,6 +95,8 @@ class AudioManager {
 
     /// Told the name of every cue started ("Bite_dino", "BGM", "MusicClip2"), muted or not.
     void SetListener(std::function<void(std::string_view cueName)> listener);
+    /// Holds every cue where it is while the app is in the background, and lets it go on.
+    void SetPaused(bool paused);
     /// True when a real (or dummy) audio device is playing the cues.
     [[nodiscard]] bool HasDevice() const;
 
@@ -104,8 +108,8 @@ class AudioManager {
     void Report(std::string_view cueName) const;
 
     Preferences* prefs_;
-    std::shared_ptr<CueLibrary> ownLibrary_;  // made here: this manager may start its workers
-    std::shared_ptr<const CueLibrary> library_;
+    std::shared_ptr<SoundBank> ownLibrary_;  // this manager may start its workers
+    std::shared_ptr<const SoundBank> library_;
     bool preparing_ = false;
     unsigned aheadThreads_ = 0;
     std::optional<Music> waitingMusic_;  // asked for before its samples were ready

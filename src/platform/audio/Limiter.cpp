@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/audio/Synth.h"
+#include "platform/audio/Decibels.h"
 
 namespace platform {
 
@@ -13,8 +13,8 @@ constexpr float kInt16Scale = 32768.f;
 }
 
 Limiter::Limiter(int sampleRate, float ceilingDb, float makeupDb, float releaseSeconds)
-    : ceiling_(synth::DbToGain(ceilingDb)),
-      makeup_(synth::DbToGain(makeupDb)),
+    : ceiling_(DbToGain(ceilingDb)),
+      makeup_(DbToGain(makeupDb)),
       release_(1.f - std::exp(-1.f / (releaseSeconds * static_cast<float>(sampleRate)))) {}
 
 float Limiter::Follow(float peak) {

@@ -1,16 +1,17 @@
 #pragma once
-// The audio device side of the audio manager: opens SDL_mixer, turns the synthesized cues
-// into mixer chunks in the device's format (each the first time it plays) and plays them
-// on channels. When the device cannot open, every call is accepted and does nothing.
+// The audio device side of the audio manager: opens SDL's audio device in float stereo and
+// mixes the synthesized cues on its channels (Mixer), straight from the sound bank's
+// 16-bit samples, with the limiter on the sum. When the device cannot open, every call is
+// accepted and does nothing.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/AudioCues.h"
-#include "platform/audio/CueLibrary.h"
 #include "platform/audio/Limiter.h"
-
-struct Mix_Chunk;
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBank.h"
 
 namespace platform {
 
@@ -18,12 +19,12 @@ class MixerDevice {
   public:
     /// Tries to open the default device; logs a warning and stays closed on failure.
     /// `library` must outlive the device.
-    explicit MixerDevice(const CueLibrary& library);
+    explicit MixerDevice(const SoundBank& library);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    [[nodiscard]] bool IsOpen() const { return open_; }
+    [[nodiscard]] bool IsOpen() const { return device_ != 0; }
 
     /// At most this many instances of one sound play together: a burst of the same cue
     /// (a giant's three meals in a tenth of a second) fades the oldest out quickly.
@@ -44,35 +45,36 @@ class MixerDevice {
     /// Volumes 0..1 (already including mute).
     void SetSoundVolume(float volume);
     void SetMusicVolume(float volume);
+    /// Holds every channel where it is (the app in the background) or lets them go on.
+    void SetPaused(bool paused);
 
   private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-    struct Cue {
-        std::vector<unsigned char> pcm;  // device-format samples the chunk points into
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    /// Holds the audio thread off the mixer for the life of the guard.
+    class Lock {
+      public:
+        explicit Lock(std::uint32_t device);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+      private:
+        std::uint32_t device_;
     };
 
-    [[nodiscard]] bool Open();
-    /// The master stage on the mixed output (the audio thread calls it).
-    static void PostMix(void* device, unsigned char* stream, int bytes);
-    [[nodiscard]] Cue Convert(const synth::Buffer& samples) const;
-    /// The cue's chunk, converted now if it has not been yet (null when it cannot be).
-    [[nodiscard]] Mix_Chunk* Chunk(Cue& cue, const synth::Buffer& samples) const;
+    [[nodiscard]] std::uint32_t Open();
+    /// The audio thread's callback: mixes, then limits, the next block.
+    static void Fill(void* device, unsigned char* stream, int bytes);
     void ForgetFinished(Sound cue);
 
-    const CueLibrary* library_;
+    const SoundBank* library_;
     bool subsystemStarted_ = false;
-    bool open_ = false;
+    std::uint32_t device_ = 0;
     int deviceRate_ = 0;
-    unsigned short deviceFormat_ = 0;
     int deviceChannels_ = 0;
-    std::array<Cue, kSoundCount> sounds_;
-    std::array<Cue, kMusicCount> music_;
-    std::array<Cue, kClipCount> clips_;
     std::array<std::vector<int>, kSoundCount> soundChannels_;  // channels last given each sound
-    std::unique_ptr<Limiter> limiter_;  // touched only by PostMix once the device runs
+    // Touched by the audio thread in Fill, otherwise only under the device's lock.
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Limiter> limiter_;
 };
 
 }  // namespace platform

@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <httplib.h>
+#include <dlfcn.h>
 
 #include <charconv>
-#include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string_view>
-#include <thread>
+#include <vector>
+
+#include "platform/services/http/HttpGet.h"
 
 namespace platform {
 
@@ -17,12 +19,8 @@ namespace {
 constexpr std::string_view kHttp = "http://";
 constexpr std::string_view kFile = "file://";
 constexpr int kStatusOk = 200;
-constexpr int kStatusTooManyRequests = 429;
 constexpr int kDefaultHttpPort = 80;
 constexpr int kLastPort = 65535;
-// After the deadline the request is cut again this often until it has returned (a cut
-// during the connection attempt waits for that attempt).
-constexpr std::chrono::milliseconds kCutRetry{20};
 constexpr std::size_t kFileChunk = 16384;
 
 struct HttpAddress {
@@ -30,6 +28,21 @@ struct HttpAddress {
     int port = kDefaultHttpPort;
     std::string path;
 };
+
+// Where the HTTP client module may be: beside an installed game; for a program that runs
+// from the build folder (the game, its tests and benchmarks), in that folder. An installed
+// game never loads code from where it was once built.
+std::vector<std::filesystem::path> HttpModuleCandidates() {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return out;
+    out.push_back(self.parent_path() / CHOMP_HTTP_MODULE_INSTALLED / http::kModuleName);
+    const std::filesystem::path built(CHOMP_HTTP_MODULE_BUILT);
+    const std::string buildFolder = built.parent_path().string() + "/";
+    if (self.string().starts_with(buildFolder)) out.push_back(built);
+    return out;
+}
 
 FetchResponse Failure(std::string why) {
     FetchResponse out;
@@ -89,80 +102,39 @@ FetchResponse FetchFile(const std::string& path) {
     return out;
 }
 
-std::optional<int> RetryAfter(const httplib::Response& res) {
-    const std::string text = res.get_header_value("Retry-After");
-    int seconds = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || seconds < 0) return std::nullopt;
-    return seconds;
-}
-
-// Cuts the client's request once the deadline passes or a stop is requested, until the
-// request has returned (Finish).
-class Watchdog {
-  public:
-    Watchdog(httplib::Client& client, std::chrono::steady_clock::time_point deadline,
-             std::stop_token stop)
-        : thread_([this, &client, deadline, stop = std::move(stop)] {
-              std::unique_lock lock(mutex_);
-              wake_.wait_until(lock, stop, deadline, [this] { return finished_; });
-              while (!finished_) {
-                  cut_ = true;
-                  client.stop();
-                  wake_.wait_for(lock, kCutRetry, [this] { return finished_; });
-              }
-          }) {}
-    ~Watchdog() { Finish(); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-    /// True when the request was cut.
-    bool Finish() {
-        {
-            const std::scoped_lock lock(mutex_);
-            finished_ = true;
+// The HTTP client module, loaded once, by the first fetch that needs it; null (with why in
+// `problem`) when it cannot be.
+http::GetFunction LoadHttpClient(std::string& problem) {
+    static std::once_flag once;
+    static http::GetFunction get = nullptr;
+    static std::string loadProblem;
+    std::call_once(once, [] {
+        std::string tried;
+        for (const std::filesystem::path& file : HttpModuleCandidates()) {
+            // Kept loaded for the rest of the run: fetches may come again.
+            void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                tried += std::string(tried.empty() ? "" : "; ") + dlerror();
+                continue;
+            }
+            get = reinterpret_cast<http::GetFunction>(dlsym(module, http::kGetSymbol));
+            if (get) return;
+            tried += std::string(tried.empty() ? "" : "; ") + file.string() + " has no entry";
+            dlclose(module);
         }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-        return cut_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    bool finished_ = false;
-    bool cut_ = false;
-    std::thread thread_;
-};
+        loadProblem = "the HTTP client cannot be loaded (" + tried + ")";
+    });
+    problem = loadProblem;
+    return get;
+}
 
 FetchResponse FetchHttp(const HttpAddress& address, std::chrono::milliseconds timeout,
                         std::stop_token stop) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    httplib::Client client(address.host, address.port);
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    std::string body;
-    bool tooLong = false;
-    Watchdog watchdog(client, deadline, std::move(stop));
-    const httplib::Result res = client.Get(
-        address.path, httplib::Headers{}, [](const httplib::Response&) { return true; },
-        [&body, &tooLong](const char* data, std::size_t length) {
-            tooLong = body.size() + length > kMaxAnswerBytes;
-            if (!tooLong) body.append(data, length);
-            return !tooLong;
-        });
-    const bool cut = watchdog.Finish();
-    if (tooLong)
-        return Failure("the answer is longer than " + std::to_string(kMaxAnswerBytes) + " bytes");
-    if (cut) return Failure("no whole answer within " + std::to_string(timeout.count()) + " ms");
-    if (!res) return Failure("no answer (" + httplib::to_string(res.error()) + ")");
+    std::string problem;
+    const http::GetFunction get = LoadHttpClient(problem);
+    if (!get) return Failure(problem);
     FetchResponse out;
-    out.status = res->status;
-    out.body = std::move(body);
-    out.ok = res->status == kStatusOk;
-    if (!out.ok) out.error = "status " + std::to_string(res->status);
-    if (res->status == kStatusTooManyRequests) out.retryAfterSeconds = RetryAfter(*res);
+    get(http::GetRequest{address.host, address.port, address.path, timeout, std::move(stop)}, out);
     return out;
 }
 }  // namespace

@@ -54,20 +54,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"missing", R"({"display":{"targetFrameRate":60,"vsync":true}})", "'app'"},
         BadFile{
             "type",
-            R"({"app":{"packageId":5},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
+            R"({"app":{"packageId":5},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":5}})",
             "app.packageId"},
         BadFile{
             "range",
-            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":1000,"vsync":true},"arena":{"cameraSize":5,"dinoScale":1}})",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":1000,"vsync":true},"arena":{"cameraSize":5}})",
             "display.targetFrameRate"},
         BadFile{
             "float",
-            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":"big","dinoScale":1}})",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":true},"arena":{"cameraSize":"big"}})",
             "arena.cameraSize"},
         BadFile{
             "bool",
-            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":1},"arena":{"cameraSize":5,"dinoScale":1}})",
+            R"({"app":{"packageId":"x"},"display":{"targetFrameRate":60,"vsync":1},"arena":{"cameraSize":5}})",
             "display.vsync"}));
+
+/// One field of the shipped file broken at a time: the error names it.
+struct BadField {
+    const char* name;
+    const char* pointer;
+    nlohmann::json value;  // null: the field is left out
+    const char* mentions;
+};
+void PrintTo(const BadField& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShippedFieldErrors : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(ShippedFieldErrors, NameTheField) {
+    std::ifstream in(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
+    nlohmann::json root = nlohmann::json::parse(in);
+    const nlohmann::json::json_pointer at(GetParam().pointer);
+    if (GetParam().value.is_null())
+        root[at.parent_pointer()].erase(at.back());
+    else
+        root[at] = GetParam().value;
+    std::string error;
+    try {
+        (void)app::ReadGameData(root.dump(), "game.json");
+    } catch (const app::DataError& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShippedFieldErrors,
+    ::testing::Values(
+        BadField{"CameraSizesShort", "/arena/cameraSizeByLevel", nlohmann::json::array({4, 5}),
+                 "arena.cameraSizeByLevel"},
+        BadField{"MarginPastTheView", "/arena/bottomMarginByLevel/0", 4.5,
+                 "arena.bottomMarginByLevel[0]"},
+        BadField{"NoZoomTime", "/arena/zoomSeconds", nullptr, "arena.zoomSeconds"},
+        BadField{"AdAfterNoUse", "/boosts/usesPerInterstitial", 0, "boosts.usesPerInterstitial"},
+        BadField{"NoDoubleExpLength", "/boosts/doubleExpSeconds", nullptr,
+                 "boosts.doubleExpSeconds"},
+        BadField{"NegativeProtection", "/damage/reviveProtectSeconds", -1,
+                 "damage.reviveProtectSeconds"},
+        BadField{"IdleAtOnce", "/popups/idleSeconds", 0, "popups.idleSeconds"}));
 
 TEST(GameData, MissingFileIsAnError) {
     EXPECT_NE(ErrorOf("/nonexistent/game.json").find("cannot open"), std::string::npos);

@@ -13,7 +13,10 @@ namespace app {
 namespace {
 
 constexpr const char* kGood = R"({"items":{"kinds":["bomb","stack","stack"],"startScale":0.2,
-  "worldSize":4,"colliderShare":0.8,"spawnPoints":[{"x":-1.1,"y":0.3}],"bombAreaShare":0.7}})";
+  "midScale":0.3,"bigScale":0.5,"midSizeLevel":4,"bigSizeLevel":9,"travelSpeed":0.5,
+  "worldSize":4,"colliderShare":0.8,"firstSpawnMinSeconds":5,"firstSpawnMaxSeconds":8,
+  "repeatMinSeconds":12,"repeatMaxSeconds":13,"spawnPoints":[{"x":-1.1,"y":0.3}],
+  "bombAreaShare":0.7}})";
 
 [[nodiscard]] std::string ErrorOf(const std::string& text) {
     const nlohmann::json root = nlohmann::json::parse(text);
@@ -33,6 +36,8 @@ TEST(ItemData, ReadsTheSectionAndTheShippedFileHasOne) {
     EXPECT_EQ(data.kinds,
               (std::vector<ItemKind>{ItemKind::Bomb, ItemKind::Stack, ItemKind::Stack}));
     EXPECT_FLOAT_EQ(data.startScale, 0.2f);
+    EXPECT_EQ(data.bigSizeLevel, 9);
+    EXPECT_EQ(data.repeatMaxSeconds, 13);
     ASSERT_EQ(data.spawnPoints.size(), 1u);
     EXPECT_EQ(data.spawnPoints[0], (engine::Vec2{-1.1f, 0.3f}));
     const GameData shipped = LoadGameData(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
@@ -52,6 +57,9 @@ TEST(ItemData, ABadValueNamesItsField) {
         {R"("spawnPoints":[{"x":-1.1,"y":0.3}])", R"("spawnPoints":[{"x":-1.1}])",
          "items.spawnPoints[0].y"},
         {R"("bombAreaShare":0.7)", R"("bombAreaShare":"big")", "items.bombAreaShare"},
+        {R"("bigSizeLevel":9)", R"("bigSizeLevel":3)", "items.bigSizeLevel"},
+        {R"("firstSpawnMaxSeconds":8)", R"("firstSpawnMaxSeconds":5)", "items.firstSpawnMaxSeconds"},
+        {R"("repeatMinSeconds":12)", R"("repeatMinSeconds":0)", "items.repeatMinSeconds"},
     };
     for (const auto& c : cases) {
         std::string text = kGood;

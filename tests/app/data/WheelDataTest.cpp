@@ -38,7 +38,8 @@ TEST(WheelData, BrokenPiecesNameTheirField) {
                "prizeWheel.pieces[0].label"}}) {
         SCOPED_TRACE(c.mentions);
         const nlohmann::json root = nlohmann::json::parse(
-            std::string(R"({"prizeWheel":{"spinSeconds":4,"turns":5,"pieces":)") + c.pieces + "}}");
+            std::string(R"({"prizeWheel":{"spinSeconds":4,"turns":5,"declineAfterSeconds":4,)"
+                        R"("rewardDelaySeconds":1,"freeDeclines":2,"pieces":)") + c.pieces + "}}");
         GameData d;
         try {
             ReadWheel(DataReader(root, "game.json"), d);

@@ -8,8 +8,10 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/data/GameData.h"
+#include "app/data/ShippedData.h"
 #include "app/content/art/ArenaArt.h"
 #include "app/content/art/BackgroundArt.h"
 #include "engine/FrameRunner.h"
@@ -19,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "player/BGChange.h"
 
 namespace app {
@@ -26,18 +29,16 @@ namespace {
 
 using engine::Vec2;
 
-/// The camera's half-height at each level, as the run controller zooms it.
-constexpr std::array<float, 19> kCameraSizeByLevel{4.f,  5.f,  5.f,  6.f,  6.f,  7.f,  7.f,
-                                                   8.f,  8.f,  9.f,  9.f,  10.f, 10.f, 11.f,
-                                                   11.f, 12.f, 12.f, 13.f, 13.f};
-constexpr float kAspect = 1080.f / 1920.f;
+using test::ShippedData;
+
+constexpr float kAspect = engine::kUiReferenceWidth / engine::kUiReferenceHeight;
 constexpr float kProbe = std::numeric_limits<float>::denorm_min();
 
 class ArenaBuilderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         camera_ = &world_.CreateObject("Main Camera").AddComponent<engine::Camera>();
-        BuildArena(world_);
+        BuildArena(world_, ShippedData().arena.WidestCameraSize());
     }
     /// What the facing probe of a player standing there finds.
     [[nodiscard]] bool InWall(Vec2 at) {
@@ -58,8 +59,9 @@ TEST_F(ArenaBuilderTest, BackgroundCoversTheWidestViewWithOneOfFourPictures) {
     const auto* sprite = bg->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     const Vec2 size = sprite->worldSize();
-    EXPECT_GE(size.y, 2.f * kWidestCameraSize - 1e-3f);
-    EXPECT_GE(size.x, 2.f * kWidestCameraSize * kAspect - 1e-3f);
+    const float widest = ShippedData().arena.WidestCameraSize();
+    EXPECT_GE(size.y, 2.f * widest - 1e-3f);
+    EXPECT_GE(size.x, 2.f * widest * kAspect - 1e-3f);
     EXPECT_LT(sprite->sortingOrder, 0);
     world_.Frame(engine::test::kFrameStep);
     const std::array<std::string, 4> pictures{"bg_meadow", "bg_desert", "bg_swamp", "bg_volcano"};
@@ -79,11 +81,12 @@ TEST_F(ArenaBuilderTest, WallsAreBareTriggersOnTheFlipWallLayer) {
 }
 
 TEST_F(ArenaBuilderTest, EveryLevelReachesBothWallsAndTheMiddleIsFree) {
-    const GameData data = LoadGameData(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
-    for (std::size_t level = 0; level < kCameraSizeByLevel.size(); ++level) {
-        camera_->orthographicSize = kCameraSizeByLevel[level];
+    const GameData& data = ShippedData();
+    const std::vector<float>& sizes = data.arena.cameraSizeByLevel;
+    for (std::size_t level = 0; level < sizes.size(); ++level) {
+        camera_->orthographicSize = sizes[level];
         world_.Frame(engine::test::kFrameStep);  // the walls follow the zoom
-        const float halfWidth = kCameraSizeByLevel[level] * kAspect;
+        const float halfWidth = sizes[level] * kAspect;
         // The border stops the collider at the screen's edge.
         const float furthest = halfWidth - data.players[level].collider.x / 2.f;
         EXPECT_TRUE(InWall({furthest, 0.f})) << "level " << level;
@@ -91,7 +94,7 @@ TEST_F(ArenaBuilderTest, EveryLevelReachesBothWallsAndTheMiddleIsFree) {
         EXPECT_FALSE(InWall({0.f, 0.f})) << "level " << level;
         EXPECT_FALSE(InWall({halfWidth * 0.5f, 0.f})) << "level " << level;
         // Tall enough for the top and bottom of the view.
-        EXPECT_TRUE(InWall({furthest, kCameraSizeByLevel[level] * 0.95f})) << "level " << level;
+        EXPECT_TRUE(InWall({furthest, sizes[level] * 0.95f})) << "level " << level;
     }
 }
 

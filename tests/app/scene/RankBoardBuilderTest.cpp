@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/data/RankData.h"
+#include "app/data/ShippedData.h"
 #include "app/scene/RatingBuilder.h"
 #include "core/Records.h"
 #include "engine/GameObject.h"
@@ -35,20 +36,22 @@ TEST(RankBoardBuilderTest, TheBuiltBoardClimbsAndShowsOnlyTheRowsInItsWindow) {
     platform::testing::TestFolder folder;
     platform::SaveStore save(folder.path());
     engine::World world(4);
+    const RankBoardData& board = test::ShippedData().rank.board;
     core::PlayerStatsSO stats;
     stats.playerExpTotal = 250;
     engine::GameObject& area = world.CreateObject("Area", nullptr, false);
     area.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {}, {760.f, 700.f});
     const RankBoardRefs refs =
-        BuildRankBoard(world, area, stats, RankBoardData{},
+        BuildRankBoard(world, area, stats, board,
                        static_cast<std::int32_t>(platform::SystemLanguage::French));
     world.SetTimeScale(0.f);
     area.SetActive(true);
-    for (int i = 0; i < 170; ++i) world.Frame(kFrame);
+    const int climbFrames = static_cast<int>((board.scrollSeconds + 1.f) / kFrame);
+    for (int i = 0; i < climbFrames; ++i) world.Frame(kFrame);
 
     const std::int32_t final = refs.rank->currentRank;
     EXPECT_EQ(refs.player->rank->text, "#" + std::to_string(final));
-    EXPECT_GE(final, 461);
+    EXPECT_GT(final, board.startRankMin - board.climbMax);
     EXPECT_EQ(refs.player->score->text, "250");
     EXPECT_EQ(refs.player->flat->picture, "flag_fr");
     int shown = 0;
@@ -60,7 +63,7 @@ TEST(RankBoardBuilderTest, TheBuiltBoardClimbsAndShowsOnlyTheRowsInItsWindow) {
         }
     }
     EXPECT_GE(shown, 3);
-    EXPECT_LE(shown, 8);  // a 700 px board shows a handful of rows, not the 49
+    EXPECT_LE(shown, 8);  // a 700 px board shows a handful of rows, not all of them
 }
 
 TEST(RatingBuilderTest, ThePanelHasEveryButtonAndStartsHidden) {

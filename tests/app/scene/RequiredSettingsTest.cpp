@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/data/ShippedData.h"
+#include "app/scene/RunTuning.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "core/Records.h"
@@ -53,9 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   o.AddComponent<core::GameManager>();
                               },
                               "run controller needs the shared player record"},
+                      Missing{"RunControllerTuning",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  o.AddComponent<core::GameManager>().playerStats = &stats;
+                              },
+                              "run controller needs its boost lengths and camera sizes"},
+                      Missing{"SpawnDirectorTable",
+                              [](engine::GameObject& o, core::PlayerStatsSO& stats) {
+                                  auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
+                                  run.playerStats = &stats;
+                                  auto& popups = o.AddComponent<core::PopupState>();
+                                  auto& director = o.AddComponent<world::EnemySpawner>();
+                                  director.popupManager = &popups;
+                                  director.gameManager = &run;
+                                  director.playerStats = &stats;
+                                  director.enemyPrefabs.resize(core::kLevelCount);
+                              },
+                              "spawn director needs its bands and event waves"},
                       Missing{"PopupControllerPanels",
                               [](engine::GameObject& o, core::PlayerStatsSO& stats) {
                                   auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
                                   run.playerStats = &stats;
                                   auto& spawn = o.AddComponent<player::PlayerSpawn>();
                                   spawn.playerStats = &stats;
@@ -83,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Missing{"TimerBarImage",
                               [](engine::GameObject& o, core::PlayerStatsSO& stats) {
                                   auto& run = o.AddComponent<core::GameManager>();
+                                  app::TuneRunController(run, app::test::ShippedData());
                                   run.playerStats = &stats;
                                   o.AddComponent<world::BoostTimeBar>().gameManager = &run;
                               },

@@ -6,35 +6,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "app/data/GameData.h"
+#include "app/data/ShippedData.h"
 #include "core/GameManager.h"
 #include "core/PopupState.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "world/EnemySpawner.h"
 
 namespace app {
 namespace {
 
-/// The camera's half-height at each level, as the run controller zooms it.
-constexpr std::array<float, 19> kCameraSizeByLevel{4.f,  5.f,  5.f,  6.f,  6.f,  7.f,  7.f,
-                                                   8.f,  8.f,  9.f,  9.f,  10.f, 10.f, 11.f,
-                                                   11.f, 12.f, 12.f, 13.f, 13.f};
-constexpr float kAspect = 1080.f / 1920.f;
-constexpr int kHighestOffset = 6;  // the far upward band asks up to 6 levels up
+constexpr float kAspect = engine::kUiReferenceWidth / engine::kUiReferenceHeight;
+
+/// The most levels above the player any band asks for.
+int HighestOffset(const world::SpawnTable& table) {
+    int highest = 0;
+    for (const world::SpawnBand& band : table.bands)
+        if (band.levels.reach == world::LevelReach::Above)
+            highest = std::max(highest, band.levels.offsetMax - 1);
+    return highest;
+}
 
 class WorldBuilderTest : public ::testing::Test {
   protected:
     WorldBuilderTest() {
         camera = &world.CreateObject("Main Camera").AddComponent<engine::Camera>();
-        refs = BuildWorld(world, data.spawner, stats);
+        refs = BuildWorld(world, data.spawner, data.arena.cameraSizeByLevel, stats);
     }
 
     /// x of the inner face of the wall on that side (+1 right, -1 left).
@@ -46,7 +51,7 @@ class WorldBuilderTest : public ::testing::Test {
         return std::abs(wall->transform().position().x) - half;
     }
 
-    GameData data = LoadGameData(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
+    const GameData& data = test::ShippedData();
     core::PlayerStatsSO stats;
     engine::World world;
     engine::Camera* camera = nullptr;
@@ -54,11 +59,13 @@ class WorldBuilderTest : public ::testing::Test {
 };
 
 TEST_F(WorldBuilderTest, EveryLevelsEnemiesComeAndGoUnseen) {
-    for (int level = 0; level < 19; ++level) {
-        camera->orthographicSize = kCameraSizeByLevel[static_cast<std::size_t>(level)];
+    const int highestOffset = HighestOffset(data.spawner.table);
+    ASSERT_GT(highestOffset, 0);
+    for (int level = 0; level < core::kLevelCount; ++level) {
+        camera->orthographicSize = data.arena.cameraSizeByLevel[static_cast<std::size_t>(level)];
         world.Frame(1.f / 60.f);
         const float halfWidth = camera->orthographicSize * kAspect;
-        const int biggest = std::min(level + kHighestOffset, 18);
+        const int biggest = std::min(level + highestOffset, core::kTopLevel);
         const PlayerLevelData& kind = data.players[static_cast<std::size_t>(biggest)];
         const float halfPicture = kind.height * 0.5f;  // the pictures are square
         const float halfBox = kind.collider.x * 0.5f;
@@ -77,12 +84,14 @@ TEST_F(WorldBuilderTest, EveryLevelsEnemiesComeAndGoUnseen) {
 
 TEST_F(WorldBuilderTest, AZoomOutsSpawnPointsAreAlreadyOutsideTheViewItHeadsFor) {
     // The wheel's reward (or a breakthrough) raised the level; the camera has only begun
-    // to glide from 4 towards 7.
+    // to glide from the opening view towards level 5's.
     stats.playerLevel = 5;
-    camera->orthographicSize = 4.2f;
+    camera->orthographicSize = data.arena.cameraSizeByLevel[0] + 0.2f;
     world.Frame(1.f / 60.f);
-    const float targetHalfWidth = kCameraSizeByLevel[5] * kAspect;
-    const float halfPicture = data.players[11].height * 0.5f;  // the biggest that comes, +6
+    const float targetHalfWidth = data.arena.cameraSizeByLevel[5] * kAspect;
+    // The biggest that comes.
+    const float halfPicture =
+        data.players[static_cast<std::size_t>(5 + HighestOffset(data.spawner.table))].height * 0.5f;
     for (const engine::GameObject* point : refs.spawnPoints)
         EXPECT_GT(std::abs(point->transform().position().x) - halfPicture, targetHalfWidth);
     // Zooming in (the giant's end), the path stays with the bigger view the camera still shows.
@@ -115,9 +124,9 @@ TEST_F(WorldBuilderTest, TheSpawnerGetsEveryKindPointAndBand) {
     EXPECT_EQ(spawner.enemyPrefabs.size(), 19u);
     EXPECT_EQ(spawner.listSpawnPoint, refs.spawnPoints);
     EXPECT_EQ(spawner.PopupWarning, refs.warningSign);
-    EXPECT_FLOAT_EQ(spawner.DownTo_5_7_Repeat, data.spawner.repeat[0]);
-    EXPECT_FLOAT_EQ(spawner.UpTo_5_7_Rate, data.spawner.rate[6]);
-    EXPECT_FLOAT_EQ(spawner.sameLevelRate, data.spawner.rate[3]);
+    EXPECT_EQ(spawner.BandNames().size(), data.spawner.table.bands.size());
+    EXPECT_EQ(spawner.table.burst.size(), data.spawner.table.burst.size());
+    EXPECT_EQ(spawner.EventNames().front(), data.spawner.table.events.front().name);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // clicks, a video asked for in a frozen game still loads, and the "ads" and "app"
 // commands reject bad requests.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "app/shell/GameLauncher.h"
+#include "engine/render/PngFile.h"
 
 namespace {
 
@@ -289,9 +289,9 @@ TEST_F(AdsEndToEnd, TheNotReadyToastShowsOverTheMediumRectangle) {
     const json& r = toast->at("rect");
     const int x = mrec->at("rect")[0].get<int>() + 40;
     const int y = static_cast<int>(r[1].get<double>() + r[3].get<double>() * 0.5);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(shot.c_str()),
-                                                                       SDL_FreeSurface);
-    ASSERT_NE(png, nullptr) << IMG_GetError();
+    std::string problem;
+    const engine::SurfacePtr png = engine::LoadPng(shot, &problem);
+    ASSERT_NE(png, nullptr) << problem;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgb(
         SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     ASSERT_NE(rgb, nullptr);

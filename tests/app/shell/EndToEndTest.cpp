@@ -1,6 +1,5 @@
 // Runs the real game binary headless, as QA and CI do.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "app/shell/GameLauncher.h"
+#include "engine/render/PngFile.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ TEST_F(EndToEnd, ScreenshotIsAPortraitPicture) {
     const fs::path png = dir_ / "out.png";
     const Outcome r = Launch("--frames 120 --seed 3 --screenshot " + png.string());
     ASSERT_EQ(r.status, 0) << r.err;
-    SDL_Surface* s = IMG_Load(png.string().c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
+    std::string problem;
+    const engine::SurfacePtr s = engine::LoadPng(png.string(), &problem);
+    ASSERT_NE(s, nullptr) << problem;
     EXPECT_EQ(s->w, 1080);
     EXPECT_EQ(s->h, 1920);
-    SDL_FreeSurface(s);
 }
 
 TEST_F(EndToEnd, BadOptionsExitWithTwoNamingTheOption) {

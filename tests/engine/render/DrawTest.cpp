@@ -1,6 +1,5 @@
 #include "engine/render/DrawSystem.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Vector.h"
 #include "engine/ui/Button.h"
@@ -195,8 +195,9 @@ TEST_F(DrawTest, ScreenshotWritesAPng) {
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "shot.png").string();
     ASSERT_TRUE(SaveScreenshot(target.sdl(), path));
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    std::string problem;
+    SurfacePtr loaded = LoadPng(path, &problem);
+    ASSERT_NE(loaded, nullptr) << problem;
     EXPECT_EQ(loaded->w, 1080);
     EXPECT_EQ(loaded->h, 1920);
     Uint8 r = 0, g = 0, b = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/files/Preferences.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/SharedCues.h"
 #include "platform/files/TestFolder.h"
 
 namespace platform {
@@ -22,7 +22,7 @@ class AudioManagerTest : public ::testing::TestWithParam<bool> {
 
     [[nodiscard]] std::unique_ptr<AudioManager> Make(Preferences& p) const {
         return std::make_unique<AudioManager>(
-            p, AudioManager::Options{GetParam(), testing::SharedCues()});
+            p, AudioManager::Options{GetParam(), nullptr, app::sound::testing::SharedCues()});
     }
 
     TestFolder folder;
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(DeviceOrNot, AudioManagerTest, ::testing::Bool(),
 TEST(SilentAudio, MakesOnlyTheSoundsItTimesAndNeverTheMusic) {
     TestFolder folder;
     Preferences prefs{folder.path()};
-    const auto lazy = CueLibrary::Lazy();
-    AudioManager audio(prefs, AudioManager::Options{false, lazy});
+    const auto lazy = app::sound::CueLibrary::Lazy();
+    AudioManager audio(prefs, AudioManager::Options{false, lazy, nullptr});
     audio.PrepareAhead();  // without a device there is nothing to prepare
     audio.PlayMusic(Music::BGM);
     audio.PlaySound(Sound::Roar);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/audio/MixerDevice.h"
-#include "platform/audio/SharedCues.h"
-#include "platform/audio/Synth.h"
+#include "app/content/sound/SharedCues.h"
+#include "platform/audio/Decibels.h"
 
 namespace platform {
 namespace {
@@ -43,16 +43,16 @@ TEST(Limiter, AQuietMixPassesWithTheMakeUpGainAlone) {
     std::vector<float> out = in;
     limiter.Process(out.data(), in.size() / 2, 2);
     for (std::size_t i = 0; i < in.size(); ++i)
-        ASSERT_NEAR(out[i], in[i] * synth::DbToGain(kMakeupDb), 1e-5f) << i;
+        ASSERT_NEAR(out[i], in[i] * DbToGain(kMakeupDb), 1e-5f) << i;
     EXPECT_FLOAT_EQ(limiter.reduction(), 1.f);
 }
 
 TEST(Limiter, StackedCuesStayUnderTheCeilingAndTheGainComesBack) {
     Limiter limiter(kRate, kCeilingDb, kMakeupDb, 0.1f);
     // Six cues at the mixer's level of a full cue: far over full scale after make-up.
-    std::vector<float> loud = Stacked(6, synth::DbToGain(-12.f), kRate / 2);
+    std::vector<float> loud = Stacked(6, DbToGain(-12.f), kRate / 2);
     limiter.Process(loud.data(), loud.size() / 2, 2);
-    EXPECT_LE(PeakOf(loud), synth::DbToGain(kCeilingDb) + 1e-6f);
+    EXPECT_LE(PeakOf(loud), DbToGain(kCeilingDb) + 1e-6f);
     EXPECT_LT(limiter.reduction(), 0.5f);
     std::vector<float> quiet = Stacked(1, 0.01f, kRate);  // a second of calm
     limiter.Process(quiet.data(), quiet.size() / 2, 2);
@@ -64,12 +64,12 @@ TEST(Limiter, SixteenBitOutputNeverReachesFullScale) {
     std::vector<std::int16_t> pcm(2 * 4410);
     for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = (i / 40) % 2 ? 30000 : -30000;
     limiter.Process(pcm.data(), pcm.size() / 2, 2);
-    const float ceiling = synth::DbToGain(kCeilingDb) * 32768.f;
+    const float ceiling = DbToGain(kCeilingDb) * 32768.f;
     for (const std::int16_t s : pcm) ASSERT_LE(std::abs(static_cast<float>(s)), ceiling + 1.f);
 }
 
 TEST(MixerDevice, ABurstOfOneCueKeepsOnlyAFewCopies) {
-    MixerDevice device(*testing::SharedCues());
+    MixerDevice device(*app::sound::testing::SharedCues());
     if (!device.IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
     for (int i = 0; i < 8; ++i) device.PlaySound(Sound::Bite_dino);
     EXPECT_EQ(device.PlayingCopies(Sound::Bite_dino), MixerDevice::kMaxCopiesPerCue);

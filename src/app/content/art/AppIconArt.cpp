@@ -1,6 +1,5 @@
 #include "app/content/art/AppIconArt.h"
 
-#include <SDL_image.h>
 #include <cairo.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "app/content/art/DinoRig.h"
 #include "app/content/art/DinoRoster.h"
 #include "engine/render/Art.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Vector.h"
 
 namespace app {
@@ -60,8 +60,9 @@ std::string WriteIconTheme(const std::string& dir) {
         if (error) return "cannot make '" + folder.string() + "': " + error.message();
         const engine::SurfacePtr icon = PaintAppIcon(size);
         const std::string file = (folder / "chomp-arena.png").string();
-        if (!icon || IMG_SavePNG(icon.get(), file.c_str()) != 0)
-            return "cannot write '" + file + "': " + IMG_GetError();
+        if (!icon) return "cannot paint the icon of " + name;
+        if (const std::string problem = engine::SavePng(*icon, file); !problem.empty())
+            return "cannot write '" + file + "': " + problem;
     }
     return {};
 }

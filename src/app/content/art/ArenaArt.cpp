@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ReferenceScreen.h"
 #include "engine/render/Art.h"
 #include "engine/render/SdlPtr.h"
 #include "engine/render/Vector.h"
@@ -17,8 +18,8 @@ using engine::Color;
 using engine::Vec2;
 namespace vg = engine::vg;
 
-constexpr int kBackgroundWidthPx = 1080;
-constexpr int kBackgroundHeightPx = 1920;
+constexpr int kBackgroundWidthPx = engine::kReferenceWidthPx;
+constexpr int kBackgroundHeightPx = engine::kReferenceHeightPx;
 constexpr int kDinoSidePx = 256;
 constexpr double kDinoGrid = 256.0;  // the dinosaur is laid out on a 256-unit grid
 constexpr double kTau = 6.283185307179586;

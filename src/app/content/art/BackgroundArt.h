@@ -1,10 +1,12 @@
 #pragma once
 // Code-drawn portrait arena backgrounds (the meadow lives in ArenaArt).
+#include "engine/ReferenceScreen.h"
 
 namespace app {
 
-inline constexpr int kBackgroundWidthPx = 1080;
-inline constexpr int kBackgroundHeightPx = 1920;
+// Drawn at the screen's size, so a background at zoom 1 fills it pixel for pixel.
+inline constexpr int kBackgroundWidthPx = engine::kReferenceWidthPx;
+inline constexpr int kBackgroundHeightPx = engine::kReferenceHeightPx;
 
 /// Defines "bg_desert" (sand and ochre dunes), "bg_swamp" (teal pools, olive mud, reeds)
 /// and "bg_volcano" (dark rock, craters, a warm glow), each 1080 x 1920 px and opaque:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -50,8 +52,11 @@ TEST(FlagArtTest, EveryLanguageCodeHasAFlagCard) {
 }
 
 TEST(FlagArtTest, ABadRankSectionNamesTheField) {
-    const auto error = [](const char* text) {
-        const nlohmann::json root = nlohmann::json::parse(text);
+    std::ifstream in(std::string(CHOMP_SOURCE_DATA_DIR) + "/game.json");
+    const nlohmann::json shipped = nlohmann::json::parse(in);
+    const auto error = [&shipped](const char* field, const nlohmann::json& value) {
+        nlohmann::json root = shipped;
+        if (field) root["rankBoard"][field] = value;
         RankData data;
         try {
             ReadRankData(DataReader(root, "game.json"), data);
@@ -60,28 +65,22 @@ TEST(FlagArtTest, ABadRankSectionNamesTheField) {
         }
         return std::string();
     };
-    const std::string good =
-        R"("rating":{"feedbackUrl":""},"storeReview":{"requestSucceeds":true,"launchSucceeds":false})";
-    EXPECT_EQ(
-        error((R"({"rankBoard":{"numberOfItemAbove":50,"numberOfItemBelow":10,"itemOffset":110,)"
-               R"("ease":"OutQuad","playerStartScale":1},)" +
-               good + "}")
-                  .c_str()),
-        "");
-    EXPECT_NE(
-        error((R"({"rankBoard":{"numberOfItemAbove":50,"numberOfItemBelow":10,"itemOffset":110,)"
-               R"("ease":"Wobbly","playerStartScale":1},)" +
-               good + "}")
-                  .c_str())
-            .find("rankBoard.ease"),
-        std::string::npos);
-    EXPECT_NE(
-        error((R"({"rankBoard":{"numberOfItemAbove":0,"numberOfItemBelow":10,"itemOffset":110,)"
-               R"("ease":"OutQuad","playerStartScale":1},)" +
-               good + "}")
-                  .c_str())
-            .find("numberOfItemAbove"),
-        std::string::npos);
+    EXPECT_EQ(error(nullptr, {}), "");
+    const struct {
+        const char* field;
+        nlohmann::json value;
+    } bad[] = {{"ease", "Wobbly"},
+               {"numberOfItemAbove", 0},
+               {"startRankMax", 500},  // the start range would be empty
+               {"climbMax", 30},
+               {"climbMax", 60},  // past the rows above the player
+               {"scrollSeconds", 0},
+               {"rivalNames", nlohmann::json::array()},
+               {"rivalNames", {"ANNA", ""}}};
+    for (const auto& b : bad)
+        EXPECT_NE(error(b.field, b.value).find(std::string("rankBoard.") + b.field),
+                  std::string::npos)
+            << b.field << " = " << b.value.dump() << ": " << error(b.field, b.value);
 }
 
 }  // namespace

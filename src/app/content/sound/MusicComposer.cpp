@@ -1,4 +1,4 @@
-#include "platform/audio/MusicComposer.h"
+#include "app/content/sound/MusicComposer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/audio/Instruments.h"
+#include "app/content/sound/Instruments.h"
 
-namespace platform::music {
+namespace app::sound::music {
 
 namespace {
 
@@ -349,4 +349,4 @@ Buffer ComposeClip(std::size_t index, int sampleRate) {
     return Render(plan, sampleRate);
 }
 
-}  // namespace platform::music
+}  // namespace app::sound::music

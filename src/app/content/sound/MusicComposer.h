@@ -3,13 +3,12 @@
 // is a seamless loop: notes ringing past the end are folded back onto the start.
 #include <cstddef>
 
-#include "platform/audio/Synth.h"
+#include "app/content/sound/Synth.h"
+#include "platform/audio/AudioCues.h"
 
-namespace platform::music {
+namespace app::sound::music {
 
-/// The run plays its music at this volume (of the audio manager's 100), under the sound
-/// effects; the menu plays at full volume.
-inline constexpr int kRunMusicVolume = 30;
+using platform::kRunMusicVolume;
 /// The run's piece is brought to this RMS level (dBFS) without its peak going above
 /// kMusicPeakDb; the menu's pieces are made quieter by the run's volume, so that the menu
 /// and the run sound equally loud as they are played.
@@ -25,4 +24,4 @@ inline constexpr float kMusicPeakDb = -3.f;
 /// Short playlist clip `index` (0 .. kClipCount-1), each with its own key, tempo and voices.
 [[nodiscard]] synth::Buffer ComposeClip(std::size_t index, int sampleRate);
 
-}  // namespace platform::music
+}  // namespace app::sound::music

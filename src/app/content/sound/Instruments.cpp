@@ -1,10 +1,10 @@
-#include "platform/audio/Instruments.h"
+#include "app/content/sound/Instruments.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace platform::instruments {
+namespace app::sound::instruments {
 
 namespace {
 
@@ -182,4 +182,4 @@ Buffer SoftKick(int sampleRate) {
     return out;
 }
 
-}  // namespace platform::instruments
+}  // namespace app::sound::instruments

@@ -1,4 +1,4 @@
-#include "platform/audio/CueLibrary.h"
+#include "app/content/sound/CueLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/audio/MusicComposer.h"
-#include "platform/audio/SharedCues.h"
+#include "app/content/sound/MusicComposer.h"
+#include "app/content/sound/SharedCues.h"
 
-namespace platform {
+namespace app::sound {
 namespace {
 
 using synth::Buffer;
@@ -36,7 +36,7 @@ TEST(CueLibrary, SoundsAreShortCleanAndUnclipped) {
     for (std::size_t i = 0; i < kSoundCount; ++i) {
         const auto cue = static_cast<Sound>(i);
         SCOPED_TRACE(std::string(SoundName(cue)));
-        const Buffer& samples = library->sound(cue);
+        const Buffer samples = synth::ToFloat(library->sound(cue));
         ASSERT_FALSE(samples.empty());
         const double seconds = CueLibrary::Seconds(samples);
         EXPECT_GE(seconds, 0.05);
@@ -69,8 +69,8 @@ void ExpectSeamlessLoop(const Buffer& samples, float playedAtDb = 0.f) {
 TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
     const auto library = testing::SharedCues();
     for (std::size_t i = 0; i < kMusicCount; ++i) {
-        SCOPED_TRACE(std::string(kMusicNames[i]));
-        const Buffer& samples = library->music(static_cast<Music>(i));
+        SCOPED_TRACE(std::string(platform::kMusicNames[i]));
+        const Buffer samples = synth::ToFloat(library->music(static_cast<Music>(i)));
         // Long enough that a run does not hear the turn every few bars.
         EXPECT_GE(CueLibrary::Seconds(samples), 60.0);
         const bool run = static_cast<Music>(i) == Music::BGM;
@@ -78,8 +78,8 @@ TEST(CueLibrary, MusicAndClipsAreSeamlessLoops) {
         ExpectSeamlessLoop(samples, run ? synth::GainToDb(runVolume) : 0.f);
     }
     for (std::size_t i = 0; i < kClipCount; ++i) {
-        SCOPED_TRACE(std::string(kClipNames[i]));
-        const Buffer& samples = library->clip(i);
+        SCOPED_TRACE(std::string(platform::kClipNames[i]));
+        const Buffer samples = synth::ToFloat(library->clip(i));
         EXPECT_GE(CueLibrary::Seconds(samples), 4.0);
         EXPECT_LE(CueLibrary::Seconds(samples), 20.0);
         ExpectSeamlessLoop(samples);
@@ -104,12 +104,12 @@ TEST(CueLibrary, ClipsDifferFromEachOther) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace app::sound
 
-namespace platform {
+namespace app::sound {
 namespace {
 
-bool Same(const Buffer& a, const Buffer& b) {
+bool Same(const synth::Pcm16& a, const synth::Pcm16& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
@@ -131,4 +131,4 @@ TEST(CueLibrary, ALazyLibraryMakesOnlyWhatIsAskedForUntilWorkersMakeTheRest) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace app::sound

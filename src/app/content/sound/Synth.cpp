@@ -1,16 +1,15 @@
-#include "platform/audio/Synth.h"
+#include "app/content/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::synth {
+namespace app::sound::synth {
 
 namespace {
 
 constexpr float kA4Hz = 440.f;
 constexpr float kA4Note = 69.f;
 constexpr float kSemitonesPerOctave = 12.f;
-constexpr float kDbPerDecade = 20.f;
 constexpr float kNyquistMargin = 0.45f;  // filter cutoffs stay below 0.45 × sample rate
 constexpr float kMinCutoffHz = 10.f;
 constexpr float kMinResonance = 0.1f;
@@ -40,14 +39,6 @@ std::size_t SampleCount(double seconds, int sampleRate) {
 
 float MidiToHz(float note) {
     return kA4Hz * std::pow(2.f, (note - kA4Note) / kSemitonesPerOctave);
-}
-
-float DbToGain(float decibels) {
-    return std::pow(10.f, decibels / kDbPerDecade);
-}
-
-float GainToDb(float gain) {
-    return kDbPerDecade * std::log10(std::max(gain, 1e-9f));
 }
 
 float Noise::Next() {
@@ -231,4 +222,19 @@ void SoftSaturate(Buffer& buffer, float drive) {
     for (float& s : buffer) s = std::tanh(drive * s) * norm;
 }
 
-}  // namespace platform::synth
+Pcm16 ToPcm16(const Buffer& buffer) {
+    Pcm16 out(buffer.size());
+    std::transform(buffer.begin(), buffer.end(), out.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * kPcm16Scale));
+    });
+    return out;
+}
+
+Buffer ToFloat(const Pcm16& samples) {
+    Buffer out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](std::int16_t s) { return static_cast<float>(s) / kPcm16Scale; });
+    return out;
+}
+
+}  // namespace app::sound::synth

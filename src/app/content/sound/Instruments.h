@@ -5,9 +5,9 @@
 // (pad, brass) release after it.
 #include <cstdint>
 
-#include "platform/audio/Synth.h"
+#include "app/content/sound/Synth.h"
 
-namespace platform::instruments {
+namespace app::sound::instruments {
 
 /// Wooden bar struck by a soft mallet: fundamental, the bar's 4th partial and a short tick.
 [[nodiscard]] synth::Buffer Marimba(float frequencyHz, int sampleRate);
@@ -25,4 +25,4 @@ namespace platform::instruments {
 /// Round, soft kick: a sine falling in pitch.
 [[nodiscard]] synth::Buffer SoftKick(int sampleRate);
 
-}  // namespace platform::instruments
+}  // namespace app::sound::instruments

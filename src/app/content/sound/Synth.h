@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 
-namespace platform::synth {
+#include "platform/audio/Decibels.h"
+
+namespace app::sound::synth {
 
 using Buffer = std::vector<float>;
+/// The compact form a finished cue is kept in: 16-bit samples, full scale ±32767.
+using Pcm16 = std::vector<std::int16_t>;
 
 inline constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 
@@ -18,8 +22,8 @@ inline constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 [[nodiscard]] std::size_t SampleCount(double seconds, int sampleRate);
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
 [[nodiscard]] float MidiToHz(float note);
-[[nodiscard]] float DbToGain(float decibels);
-[[nodiscard]] float GainToDb(float gain);
+using platform::DbToGain;
+using platform::GainToDb;
 
 /// White noise in [-1, 1] from a small xorshift generator.
 class Noise {
@@ -140,4 +144,9 @@ void FadeEdges(Buffer& buffer, int sampleRate, float fadeInSeconds, float fadeOu
 /// Smooth saturation that rounds off peaks instead of clipping them.
 void SoftSaturate(Buffer& buffer, float drive);
 
-}  // namespace platform::synth
+inline constexpr float kPcm16Scale = 32767.f;
+/// Rounded to 16 bits (samples outside [-1, 1] are clipped), and back.
+[[nodiscard]] Pcm16 ToPcm16(const Buffer& buffer);
+[[nodiscard]] Buffer ToFloat(const Pcm16& samples);
+
+}  // namespace app::sound::synth

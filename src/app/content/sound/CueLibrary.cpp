@@ -1,4 +1,4 @@
-#include "platform/audio/CueLibrary.h"
+#include "app/content/sound/CueLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/audio/Instruments.h"
+#include "app/content/sound/Instruments.h"
+#include "app/content/sound/MusicComposer.h"
 #include "platform/host/Host.h"
-#include "platform/audio/MusicComposer.h"
 
-namespace platform {
+namespace app::sound {
 
 namespace {
 
@@ -23,6 +23,9 @@ constexpr float kFadeOutSeconds = 0.01f;
 constexpr std::size_t kFirstMusic = kSoundCount;
 constexpr std::size_t kFirstClip = kSoundCount + kMusicCount;
 constexpr unsigned kMaxSynthesisThreads = 8;
+// Names the recipes below and in the music composer for the cue cache: raise it with any
+// change to what a cue sounds like, or players keep hearing the old cues.
+constexpr std::uint32_t kRecipeVersion = 1;
 
 // A buffer of `seconds` filled by `sample(t)`, t in seconds from the start.
 template <typename Fn>
@@ -302,6 +305,15 @@ Buffer MakeSound(Sound cue) {
 
 }  // namespace
 
+namespace {
+// The cue files of the cache name the slot.
+std::string_view SlotName(std::size_t slot) {
+    if (slot < kFirstMusic) return platform::kSoundNames[slot];
+    if (slot < kFirstClip) return platform::kMusicNames[slot - kFirstMusic];
+    return platform::kClipNames[slot - kFirstClip];
+}
+}  // namespace
+
 // Which cue a worker makes next: the short sounds, then the menu's music (heard first),
 // the play music, the clips.
 constexpr std::array<std::size_t, kSoundCount + kMusicCount + kClipCount> kMakeOrder = [] {
@@ -314,8 +326,16 @@ constexpr std::array<std::size_t, kSoundCount + kMusicCount + kClipCount> kMakeO
     return order;
 }();
 
-std::shared_ptr<CueLibrary> CueLibrary::Lazy() {
-    return std::shared_ptr<CueLibrary>(new CueLibrary());
+std::shared_ptr<CueLibrary> CueLibrary::Lazy(std::filesystem::path cacheFolder) {
+    return std::shared_ptr<CueLibrary>(new CueLibrary(std::move(cacheFolder)));
+}
+
+CueLibrary::CueLibrary(std::filesystem::path cacheFolder) {
+    if (cacheFolder.empty()) return;
+    cache_.emplace(std::move(cacheFolder), kRecipeVersion, kRate);
+    // A cached piece is over 5 MB: read when it is played, not held ahead of time.
+    for (std::size_t slot = kFirstMusic; slot < kFirstClip; ++slot)
+        slots_[slot].cached = cache_->Holds(SlotName(slot));
 }
 
 std::shared_ptr<const CueLibrary> CueLibrary::Synthesize() {
@@ -337,7 +357,7 @@ CueLibrary::~CueLibrary() {
 
 unsigned CueLibrary::MakeAhead(unsigned threads) {
     unsigned started = 0;
-    if (!host::HasThreads()) return started;  // cues are made on first use or by MakeNext
+    if (!platform::host::HasThreads()) return started;  // cues are made on first use or by MakeNext
     for (; started < threads; ++started) {
         try {
             workers_.emplace_back([this] {
@@ -351,18 +371,33 @@ unsigned CueLibrary::MakeAhead(unsigned threads) {
     return started;
 }
 
-void CueLibrary::Make(std::size_t slot) const {
+synth::Pcm16 CueLibrary::Produce(std::size_t slot) const {
+    const std::string_view name = SlotName(slot);
+    if (cache_) {
+        if (std::optional<synth::Pcm16> cached = cache_->Load(name)) return std::move(*cached);
+    }
     synth::Buffer made;
     if (slot < kFirstMusic) {
         made = MakeSound(static_cast<Sound>(slot));
     } else if (slot < kFirstClip) {
+        // One long piece at a time: each needs its float mix and its notes while it is made,
+        // and two side by side would be the game's largest use of memory.
+        const std::lock_guard composing(composing_);
         made = slot - kFirstMusic == static_cast<std::size_t>(Music::BGM) ? music::ComposeBgm(kRate)
                                                                           : music::ComposeLobby(kRate);
     } else {
         made = music::ComposeClip(slot - kFirstClip, kRate);
     }
+    synth::Pcm16 compact = synth::ToPcm16(made);
+    made = synth::Buffer();  // the float samples go before the next cue is made
+    if (cache_) cache_->Store(name, compact);
+    return compact;
+}
+
+void CueLibrary::Make(std::size_t slot) const {
+    synth::Pcm16 compact = Produce(slot);
     const std::lock_guard lock(mutex_);
-    slots_[slot].buffer = std::move(made);
+    slots_[slot].buffer = std::move(compact);
     slots_[slot].state = State::Ready;
     made_.notify_all();
 }
@@ -372,7 +407,7 @@ bool CueLibrary::MakeNext() const {
     {
         const std::lock_guard lock(mutex_);
         for (const std::size_t candidate : kMakeOrder) {
-            if (slots_[candidate].state == State::Waiting) {
+            if (slots_[candidate].state == State::Waiting && !slots_[candidate].cached) {
                 slot = candidate;
                 slots_[slot].state = State::Making;
                 break;
@@ -384,7 +419,7 @@ bool CueLibrary::MakeNext() const {
     return true;
 }
 
-const synth::Buffer& CueLibrary::Get(std::size_t slot) const {
+const synth::Pcm16& CueLibrary::Get(std::size_t slot) const {
     std::unique_lock lock(mutex_);
     Slot& s = slots_[slot];
     if (s.state == State::Waiting) {
@@ -405,14 +440,14 @@ bool CueLibrary::Ready(std::size_t slot) const {
 bool CueLibrary::AllReady() const {
     const std::lock_guard lock(mutex_);
     return std::all_of(slots_.begin(), slots_.end(),
-                       [](const Slot& s) { return s.state == State::Ready; });
+                       [](const Slot& s) { return s.state == State::Ready || s.cached; });
 }
 
-const synth::Buffer& CueLibrary::sound(Sound cue) const {
+const synth::Pcm16& CueLibrary::sound(Sound cue) const {
     return Get(static_cast<std::size_t>(cue));
 }
 
-const synth::Buffer& CueLibrary::music(Music cue) const {
+const synth::Pcm16& CueLibrary::music(Music cue) const {
     return Get(kFirstMusic + static_cast<std::size_t>(cue));
 }
 
@@ -420,7 +455,20 @@ bool CueLibrary::IsReady(Music cue) const {
     return Ready(kFirstMusic + static_cast<std::size_t>(cue));
 }
 
-const synth::Buffer& CueLibrary::clip(std::size_t index) const {
+bool CueLibrary::IsCached(Music cue) const {
+    const std::lock_guard lock(mutex_);
+    return slots_[kFirstMusic + static_cast<std::size_t>(cue)].cached;
+}
+
+void CueLibrary::Release(Music cue) const {
+    const std::lock_guard lock(mutex_);
+    Slot& s = slots_[kFirstMusic + static_cast<std::size_t>(cue)];
+    if (!s.cached || s.state != State::Ready) return;
+    s.buffer = synth::Pcm16();
+    s.state = State::Waiting;
+}
+
+const synth::Pcm16& CueLibrary::clip(std::size_t index) const {
     return Get(kFirstClip + index % kClipCount);
 }
 
@@ -428,4 +476,4 @@ bool CueLibrary::IsClipReady(std::size_t index) const {
     return Ready(kFirstClip + index % kClipCount);
 }
 
-}  // namespace platform
+}  // namespace app::sound

@@ -3,13 +3,13 @@
 // starting an audio manager, and the result never changes.
 #include <memory>
 
-#include "platform/audio/CueLibrary.h"
+#include "app/content/sound/CueLibrary.h"
 
-namespace platform::testing {
+namespace app::sound::testing {
 
 inline std::shared_ptr<const CueLibrary> SharedCues() {
     static const std::shared_ptr<const CueLibrary> library = CueLibrary::Synthesize();
     return library;
 }
 
-}  // namespace platform::testing
+}  // namespace app::sound::testing
