@@ -12,7 +12,7 @@ CMAKE_OPTS ?= -DCHOMP_BUILD_TESTS=OFF -DCHOMP_BUILD_BENCH=OFF
 
 DEB_PACKAGES := cmake ninja-build g++ make pkg-config \
   libsdl2-dev libsdl2-ttf-dev libbox2d-dev \
-  nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
+  libfreetype-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libcairo2-dev fonts-dejavu-core \
   libsqlite3-dev libcpp-httplib-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
 
@@ -27,7 +27,7 @@ SOAK_MINUTES ?= 30
 SOAK_JOBS ?= 2
 KILLS ?= 300
 
-.PHONY: deps configure build run test bench asan fuzz soak killtest clean
+.PHONY: deps configure build run test bench asan fuzz soak killtest clean web web-serve web-test web-bench
 
 # Installs the Debian packages of $(1) that are missing.
 define install_missing
@@ -72,6 +72,28 @@ asan:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+# The browser build (see README "The browser build"): libraries for WebAssembly from Debian
+# source into a cached prefix, then the game into build-web/page.
+web:
+	JOBS=$(JOBS) bash web/build.sh
+
+WEB_PORT ?= 8080
+web-serve:
+	node web/serve.mjs build-web/page $(WEB_PORT)
+
+# Browser tests in headless Chromium (and the same-seed replay against the native build).
+web-test: web
+	@test -x $(TEST_DIR)/chomp-arena || { cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCHOMP_BUILD_BENCH=OFF && \
+	  cmake --build $(TEST_DIR) -j $(JOBS) --target chomp-arena; }
+	bash web/test/run.sh $(TEST_DIR)/chomp-arena
+
+# Size, time to menu and work per frame of the browser build beside the native one.
+web-bench: web
+	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
+	node web/bench/frames.mjs build-release/chomp-arena
+	node web/bench/page.mjs
+
 # libFuzzer targets for every parser of outside input, each run for FUZZ_SECONDS, FUZZ_JOBS at
 # once.
 fuzz: deps
@@ -100,4 +122,4 @@ killtest: deps
 	python3 tools/killtest.py --binary $(TEST_DIR)/chomp-arena --kills $(KILLS)
 
 clean:
-	rm -rf build build-test build-release build-asan $(FUZZ_DIR) $(SOAK_DIR)
+	rm -rf build build-test build-release build-asan build-web $(FUZZ_DIR) $(SOAK_DIR)

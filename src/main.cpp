@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 1;
     }
     if (options.simulate > 0) return app::simulate::RunSimulation(options);
-    app::App game(std::move(options));
-    return game.Run();
+    // On the heap: in the browser the frames go on after main's stack is given up.
+    const auto game = std::make_unique<app::App>(std::move(options));
+    return game->Run();
 }

@@ -18,7 +18,7 @@ check() {
   BEGIN {
     n = split("engine platform core player world ui services app", order, " ")
     for (i = 1; i <= n; i++) rank[order[i]] = i
-    sub_["platform/files"] = 1; sub_["platform/device"] = 2; sub_["platform/audio"] = 2
+    sub_["platform/host"] = 0; sub_["platform/files"] = 1; sub_["platform/device"] = 2; sub_["platform/audio"] = 2
     sub_["platform/packages"] = 3; sub_["platform/services"] = 3
     sub_["app/content"] = 1; sub_["app/data"] = 2; sub_["app/scene"] = 3
     sub_["app/autoplay"] = 4; sub_["app/qa"] = 4; sub_["app/shell"] = 5; sub_["app/simulate"] = 6

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ class GameObject {
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     /// Depth first, this object first; inactive children are skipped unless asked for.
@@ -70,7 +71,7 @@ class GameObject {
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         for (GameObject* child : transform_.children())
             if (includeInactive || child->activeSelf())
                 child->GetComponentsInChildren(out, includeInactive);

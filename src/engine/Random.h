@@ -1,5 +1,8 @@
 #pragma once
-// The run's one seeded random source, so a run can be replayed exactly.
+// The run's one seeded random source, so a run can be replayed exactly. The generator's
+// output is fixed by the standard; mapping it to ranges is done here, not by the standard
+// library's distributions, whose results differ from one library to the next, so a seed
+// replays the same run on every build.
 #include <cstdint>
 #include <random>
 
@@ -12,7 +15,9 @@ class Random {
     /// Integer in [min, maxExclusive); returns min when the range is empty.
     [[nodiscard]] int Range(int min, int maxExclusive) {
         if (maxExclusive <= min) return min;
-        return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine_);
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+        return static_cast<int>(static_cast<std::int64_t>(min) +
+                                static_cast<std::int64_t>(Below(span)));
     }
     /// Real number in [min, max], both bounds included.
     [[nodiscard]] float Range(float min, float max) {
@@ -25,6 +30,16 @@ class Random {
     [[nodiscard]] std::mt19937_64& engine() { return engine_; }
 
   private:
+    /// Uniform in [0, bound), bound > 0: draws below the largest multiple of bound are
+    /// kept, so every value is equally likely.
+    [[nodiscard]] std::uint64_t Below(std::uint64_t bound) {
+        const std::uint64_t reject = (0 - bound) % bound;  // 2^64 mod bound
+        for (;;) {
+            const std::uint64_t draw = engine_();
+            if (draw >= reject) return draw % bound;
+        }
+    }
+
     std::mt19937_64 engine_;
 };
 

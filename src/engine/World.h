@@ -62,7 +62,7 @@ class World {
     template <class T>
     [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c);
+            if (auto* t = As<T>(c);
                 t && !c->gameObject().destroyed() &&
                 (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;

@@ -55,6 +55,7 @@ void JoystickController::Update() {
 }
 
 void JoystickController::OnDisable() {
+    holder_.reset();
     if (started_) PointerUp();
 }
 
@@ -84,14 +85,18 @@ void JoystickController::PointerUp() {
 }
 
 void JoystickController::OnPointerDown(const engine::PointerData& pointer) {
+    if (holder_) return;
+    holder_ = pointer.id;
     PointerDown(pointer.position);
 }
 
 void JoystickController::OnDrag(const engine::PointerData& pointer) {
-    Drag(pointer.position);
+    if (holder_ == pointer.id) Drag(pointer.position);
 }
 
-void JoystickController::OnPointerUp(const engine::PointerData& /*pointer*/) {
+void JoystickController::OnPointerUp(const engine::PointerData& pointer) {
+    if (holder_ != pointer.id) return;
+    holder_.reset();
     PointerUp();
 }
 

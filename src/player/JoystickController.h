@@ -3,6 +3,9 @@
 // It sits on the steering area of the HUD (a UI object with a RectTransform), whose
 // pointer events it receives; the knob and the ring are UI objects placed in screen
 // space (reference pixels, y down) wherever they sit in the hierarchy.
+#include <cstdint>
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/PointerHandler.h"
@@ -42,7 +45,8 @@ class JoystickController final : public engine::Component, public engine::Pointe
     /// Stops the steering and puts the joystick back where it rests.
     void PointerUp();
 
-    // The steering area's pointer events.
+    // The steering area's pointer events. The finger that took the stick keeps it: other
+    // fingers landing on the area and lifting again change nothing.
     void OnPointerDown(const engine::PointerData& pointer) override;
     void OnDrag(const engine::PointerData& pointer) override;
     void OnPointerUp(const engine::PointerData& pointer) override;
@@ -68,6 +72,7 @@ class JoystickController final : public engine::Component, public engine::Pointe
     bool started_ = false;  // the resting place is known
     bool dragging_ = false;      // a finger holds the joystick
     bool keysSteering_ = false;  // joystickVec comes from the keys or the pad
+    std::optional<std::int64_t> holder_;  // the pointer steering, while one is
 };
 
 }  // namespace player

@@ -1,12 +1,12 @@
 #include "services/AdsHooks.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/QaHooks.h"
+#include "platform/device/Network.h"
 
 namespace services {
 
@@ -73,15 +73,9 @@ std::string MaskedAdUnitId(const std::string& id) {
 }
 
 bool DeviceHasNetwork() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (const ifaddrs* a = list; a && !up; a = a->ifa_next) {
-        const unsigned flags = a->ifa_flags;
-        up = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(list);
-    return up;
+    // The system's own answer (no QA override), from the one place that asks it: the
+    // network interfaces natively, the browser's online state in the page.
+    return platform::Network::QuerySystem() != platform::NetworkReachability::NotReachable;
 }
 
 }  // namespace services

@@ -59,8 +59,8 @@ class Joystick : public ::testing::Test {
         JoystickController::SetScreenPosition(o, kRest);
         return o;
     }
-    void Pointer(engine::PointerEvent::Action action, Vec2 at) {
-        world.input().Push({action, 1, at});
+    void Pointer(engine::PointerEvent::Action action, Vec2 at, std::int64_t id = 1) {
+        world.input().Push({action, id, at});
         world.Frame(kFrame);
     }
     [[nodiscard]] Vec2 KnobAt() const { return JoystickController::ScreenPosition(*knob); }
@@ -145,6 +145,21 @@ TEST_F(Joystick, TheAreaTakesTouchesBelowItsTopOnly) {
     Pointer(engine::PointerEvent::Action::Up, {200.f, 900.f});
     EXPECT_EQ(js->joystickVec, Vec2{});
     ExpectNear(RingAt(), kRest);
+}
+
+TEST_F(Joystick, ASecondFingerNeitherTakesNorDropsTheStick) {
+    using Action = engine::PointerEvent::Action;
+    Pointer(Action::Down, {200.f, 1000.f});
+    Pointer(Action::Move, {300.f, 1000.f});
+    for (const Vec2 second : {Vec2{800.f, 1200.f}, Vec2{200.f, 300.f}}) {  // on the area, above it
+        Pointer(Action::Down, second, 2);
+        Pointer(Action::Move, second + Vec2{0.f, 200.f}, 2);
+        Pointer(Action::Up, second, 2);
+        ExpectNear(js->joystickVec, {1.f, 0.f});
+        ExpectNear(RingAt(), {200.f, 1000.f});
+    }
+    Pointer(Action::Up, {300.f, 1000.f});
+    EXPECT_EQ(js->joystickVec, Vec2{});
 }
 
 // The keys and the pad steer like the thumb while play runs, not under a popup, and a

@@ -2,7 +2,7 @@
 
 #include "app/data/DataReader.h"
 #include "app/data/GameData.h"
-#include "platform/services/ConfigFetcher.h"
+#include "platform/services/FetchResponse.h"
 
 namespace app {
 

@@ -41,6 +41,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/Preferences.h"
+#include "platform/host/Host.h"
 #include "platform/files/SaveStore.h"
 #include "platform/services/StoreReview.h"
 #include "services/Bootstrapper3rd.h"
@@ -329,12 +330,16 @@ void App::StartControl(ControlProtocol::Sender send) {
 }
 
 void App::Loop() {
+    platform::host::RunFrames([this] { return Iterate(); }, parts_->backend->drawsEveryFrame());
+}
+
+bool App::Iterate() {
     Parts& p = *parts_;
-    const bool window = p.backend->drawsEveryFrame();
-    while (!Done()) {
-        if (!HandleControlInput() || Done()) break;
-        RunFrame(window);
-    }
+    if (Done()) return false;
+    if (p.backend->Idle(p.world->input(), p.lifecycle)) return true;
+    if (!HandleControlInput() || Done()) return false;
+    RunFrame(p.backend->drawsEveryFrame());
+    return true;
 }
 
 int App::Run() {

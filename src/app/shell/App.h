@@ -61,6 +61,8 @@ class App final : public ControlHost {
     void StartAutoplay(std::uint64_t seed, const std::string& dataFile);
     [[nodiscard]] bool WriteAutoplayLog();
     void Loop();
+    /// One turn of the loop; false once the run is over.
+    [[nodiscard]] bool Iterate();
     [[nodiscard]] bool HandleControlInput();
     [[nodiscard]] bool Done() const;
 

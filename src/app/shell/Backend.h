@@ -24,6 +24,12 @@ class Backend {
     /// Platform events into the pointer stream and the lifecycle. While the app is in
     /// the background this waits, so frames and sound stop until it is shown again.
     virtual void PumpEvents(engine::Input& input, engine::AppLifecycle& lifecycle) = 0;
+    /// True while the app is in the background and frames should stand still. A backend
+    /// that can wait does so inside PumpEvents and is never idle; one that cannot (the
+    /// browser page) pumps events here and the loop skips the frame.
+    [[nodiscard]] virtual bool Idle(engine::Input& /*input*/, engine::AppLifecycle& /*lifecycle*/) {
+        return false;
+    }
     /// Unscaled seconds for the next frame (exactly 1/60 s headless).
     [[nodiscard]] virtual float NextFrameStep() = 0;
     [[nodiscard]] virtual bool drawsEveryFrame() const = 0;

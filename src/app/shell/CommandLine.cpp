@@ -8,7 +8,7 @@
 
 #include "app/autoplay/Strategy.h"
 #include "engine/DateTime.h"
-#include "platform/services/ConfigFetcher.h"
+#include "platform/services/FetchResponse.h"
 
 namespace app {
 

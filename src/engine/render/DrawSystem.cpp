@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ComponentCast.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -29,7 +30,7 @@ void DrawSprites(World& world, Renderer& renderer, const Camera& camera) {
     for (const auto& o : world.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components())
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->enabled())
+            if (const auto* s = As<const SpriteRenderer>(c.get()); s && s->enabled())
                 sprites.push_back(s);
     }
     std::sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
@@ -43,7 +44,7 @@ void ArrangeLayouts(World& world) {
     // Parents first, so a group inside a group sees its final box.
     VisitUi(world, [](GameObject& o, const UiState&) {
         for (const auto& c : o.components())
-            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled()) g->Arrange();
+            if (auto* g = As<LayoutGroup>(c.get()); g && g->enabled()) g->Arrange();
     });
 }
 
@@ -51,9 +52,9 @@ void DrawUi(World& world, Renderer& renderer) {
     VisitUi(world, [&renderer](GameObject& o, const UiState& state) {
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(c.get()))
+            if (auto* image = As<Image>(c.get()))
                 image->Draw(renderer, state);
-            else if (auto* text = dynamic_cast<Text*>(c.get()))
+            else if (auto* text = As<Text>(c.get()))
                 text->Draw(renderer, state);
         }
     });

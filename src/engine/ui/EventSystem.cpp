@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ComponentCast.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiEvents.h"
@@ -11,7 +12,7 @@ namespace {
 Component* NearestHandler(GameObject* object) {
     for (GameObject* o = object; o; o = o->transform().parent())
         for (const auto& c : o->components())
-            if (c->enabled() && dynamic_cast<PointerHandler*>(c.get())) return c.get();
+            if (c->enabled() && As<PointerHandler>(c.get())) return c.get();
     return nullptr;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/UiEvents.h"
 
+#include "engine/ComponentCast.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
@@ -15,11 +16,11 @@ namespace {
 bool IsRaycastTarget(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget)
+        if (const auto* image = As<const Image>(c.get()); image && image->raycastTarget)
             return true;
-        if (const auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget)
+        if (const auto* text = As<const Text>(c.get()); text && text->raycastTarget)
             return true;
-        if (dynamic_cast<const PointerHandler*>(c.get())) return true;
+        if (As<const PointerHandler>(c.get())) return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentCast.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -22,10 +23,10 @@ void Visit(GameObject& object, UiState state,
     if (!object.activeSelf() || object.destroyed()) return;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (const auto* group = As<const CanvasGroup>(c.get())) {
             state.alpha *= Clamp01(group->alpha);
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        } else if (const auto* widget = dynamic_cast<const Selectable*>(c.get())) {
+        } else if (const auto* widget = As<const Selectable>(c.get())) {
             state.greyed = state.greyed || !widget->interactable;
         }
     }

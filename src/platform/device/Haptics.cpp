@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/files/Preferences.h"
+#include "platform/host/Host.h"
 
 namespace platform {
 
@@ -40,7 +41,7 @@ std::string_view HapticPresetName(HapticPreset preset) {
 }
 
 Haptics::Haptics(Preferences& prefs, bool probeDevice)
-    : prefs_(&prefs), enabled_(prefs.GetInt(kEnabledKey, 1) != 0) {
+    : prefs_(&prefs), enabled_(prefs.GetInt(kEnabledKey, 1) != 0), hostVibration_(probeDevice) {
     if (probeDevice) OpenDevice();
     g_instance = this;
 }
@@ -84,7 +85,11 @@ void Haptics::OpenDevice() {
 void Haptics::Play(HapticPreset preset) {
     if (!enabled_) return;
     const Rumble rumble = RumbleOf(preset);
-    if (device_ != nullptr) SDL_HapticRumblePlay(device_.get(), rumble.strength, rumble.durationMs);
+    if (device_ != nullptr) {
+        SDL_HapticRumblePlay(device_.get(), rumble.strength, rumble.durationMs);
+    } else if (hostVibration_) {
+        host::Vibrate(static_cast<int>(rumble.durationMs));
+    }
     if (padRumble_) padRumble_(rumble.strength, static_cast<int>(rumble.durationMs));
     if (listener_) listener_(preset);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Short vibrations for touches and hits. Rumbles the first haptic device SDL finds; without
-// one nothing is felt, but the listener still hears of every preset played, so the game's
+// Short vibrations for touches and hits. Rumbles the first haptic device SDL finds, else
+// the host's vibration where it has one (a phone's browser); without either nothing is felt, but the listener still hears of every preset played, so the game's
 // feedback can be checked anywhere. One instance, reachable through Instance().
 //
 // Kept across starts in the preference store (saved at once when changed):
@@ -55,6 +55,7 @@ class Haptics {
     Preferences* prefs_;
     bool enabled_ = true;
     bool subsystemStarted_ = false;
+    bool hostVibration_ = false;  // the host's vibration when no SDL device rumbles
     std::unique_ptr<_SDL_Haptic, DeviceCloser> device_;
     std::function<void(HapticPreset)> listener_;
     std::function<void(float, int)> padRumble_;

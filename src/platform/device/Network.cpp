@@ -8,6 +8,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/host/Host.h"
+
 namespace platform {
 
 namespace {
@@ -41,6 +43,9 @@ std::string_view NetworkReachabilityName(NetworkReachability reachability) {
 }
 
 NetworkReachability Network::QuerySystem() {
+    if (const std::optional<bool> online = host::Online())
+        return *online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                       : NetworkReachability::NotReachable;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     NetworkReachability best = NetworkReachability::NotReachable;

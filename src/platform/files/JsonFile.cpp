@@ -12,6 +12,7 @@
 
 #include "engine/JsonParser.h"
 #include "engine/Log.h"
+#include "platform/host/Host.h"
 
 namespace platform {
 
@@ -169,6 +170,7 @@ bool JsonFile::Write(const nlohmann::json& object) const {
         return false;
     }
     SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    host::DataFolderWritten();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/Log.h"
+#include "platform/host/Host.h"
 #include "platform/services/AnalyticsService.h"
 
 namespace platform {
@@ -148,6 +149,7 @@ void AnalyticsStore::Insert(sqlite3_stmt* statement, engine::DateTime time, std:
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
         throw AnalyticsError("cannot write '" + std::string(name) + "': " + ErrorText());
+    host::DataFolderWritten();
 }
 
 void AnalyticsStore::AddEvent(engine::DateTime time, std::string_view name,

@@ -240,7 +240,9 @@ void HouseAdNetwork::AnswerLoad(AdFormat format, const std::string& unit, Slot& 
 bool HouseAdNetwork::Fills() {
     if (settings_.fillRate >= 1.0) return true;
     if (settings_.fillRate <= 0.0) return false;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < settings_.fillRate;
+    // Our own mapping to [0, 1): the standard distributions differ between libraries.
+    constexpr double kDraws = 4294967296.0;  // the 32-bit generator's 2^32 values
+    return static_cast<double>(random_() - std::mt19937::min()) / kDraws < settings_.fillRate;
 }
 
 AdInfo HouseAdNetwork::Info(AdFormat format, const std::string& unit) const {

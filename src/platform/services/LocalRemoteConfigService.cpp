@@ -41,11 +41,9 @@ LocalRemoteConfigService::LocalRemoteConfigService(Settings settings,
     : settings_(std::move(settings)), clock_(std::move(clock)) {}
 
 LocalRemoteConfigService::~LocalRemoteConfigService() {
-    // Quitting must not wait for a slow server: the workers own what they touch.
-    for (std::jthread& worker : workers_) {
-        worker.request_stop();
-        worker.detach();
-    }
+    // Quitting must not wait for a slow server: the fetches own what they touch, and
+    // letting go of them stops them without waiting.
+    workers_.clear();
     Retire();
 }
 
@@ -55,12 +53,11 @@ void LocalRemoteConfigService::FetchAsync(std::int64_t /*cacheExpirySeconds*/,
     info_.reason = FetchFailureReason::None;
     const std::uint64_t fetch = nextFetch_++;
     waiting_[fetch] = std::move(done);
-    workers_.emplace_back([inbox = inbox_, fetch, url = settings_.url,
-                           timeout = settings_.timeout](std::stop_token stop) {
-        FetchResponse response = FetchUrl(url, timeout, stop);
-        const std::scoped_lock lock(inbox->mutex);
-        inbox->arrived.push_back({fetch, std::move(response)});
-    });
+    workers_.push_back(StartFetch(settings_.url, settings_.timeout,
+                                  [inbox = inbox_, fetch](FetchResponse response) {
+                                      const std::scoped_lock lock(inbox->mutex);
+                                      inbox->arrived.push_back({fetch, std::move(response)});
+                                  }));
 }
 
 void LocalRemoteConfigService::DeliverPending() {

@@ -1,7 +1,7 @@
 #pragma once
 // The remote configuration stand-in: fetches a JSON object of key -> value from an
-// address (see ConfigFetcher) on a worker thread, so the frame never waits for the
-// network. Unreachable, timed out, too long, non-200 or malformed answers (and answers
+// address (see ConfigFetcher) away from the frame (see PendingFetch), so the frame never
+// waits for the network. Unreachable, timed out, too long, non-200 or malformed answers (and answers
 // nested deeper than engine::JsonParser allows) are failures: the reason is logged and
 // nothing changes. A 429 answer is a throttle (Retry-After seconds, else 60). Every fetch
 // asks the server, whatever the cache expiry.
@@ -12,12 +12,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/services/ConfigFetcher.h"
+#include "platform/services/PendingFetch.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace platform {
@@ -52,8 +51,8 @@ class LocalRemoteConfigService final : public RemoteConfigService {
         std::uint64_t fetch;
         FetchResponse response;
     };
-    // What the workers hand to the main thread. Shared, because a worker may outlive the
-    // service (it is never waited for); this is the one place in the game where a lock is
+    // What the fetches hand to the main thread. Shared, because a native worker may outlive
+    // the service (it is never waited for); this is the one place in the game where a lock is
     // right: the only state that two threads touch.
     struct Inbox {
         std::mutex mutex;
@@ -72,7 +71,7 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     nlohmann::json active_ = nlohmann::json::object();
     FetchInfo info_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
-    std::vector<std::jthread> workers_;
+    std::vector<std::unique_ptr<PendingFetch>> workers_;
     // The completion of each fetch in flight, by fetch number; main thread only.
     std::map<std::uint64_t, std::function<void(FetchTaskState)>> waiting_;
     std::uint64_t nextFetch_ = 1;

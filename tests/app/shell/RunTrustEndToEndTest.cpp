@@ -128,8 +128,13 @@ TEST(RunTrust, ThirtyMealsInARowAllCount) {
     game.Send({{"cmd", "set"}, {"target", "player"}, {"fields", {{"x", 0.0}, {"y", 3.5}}}});
     int counted = 0;
     for (int meal = 0; meal < 30; ++meal) {
+        // A bite from a passing dinosaur leaves the player untouchable for a moment; a meal
+        // can only count once it is over.
+        for (int wait = 0; wait < 10 && game.State()["player"]["colliderOn"] == false; ++wait)
+            game.Step(kSecond / 2);
         const json before = game.State()["player"];
         ASSERT_FALSE(before["position"].is_null()) << "meal " << meal;
+        ASSERT_EQ(before["colliderOn"], true) << "meal " << meal;
         SpawnEnemy(game, 0, before["position"]);
         game.Step(10);
         if (game.State()["player"]["playerExpTotal"] > before["playerExpTotal"]) ++counted;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Art.h"
 #include "engine/render/Vector.h"
+#include "engine/render/VectorFont.h"
 
 namespace app {
 
@@ -16,7 +17,6 @@ using engine::Color;
 constexpr double kGrid = 128.0;
 constexpr double kLine = 7.0;  // outline width
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kFont = "DejaVu Sans";
 constexpr double kTextWidth = 100.0;  // leaves room for the outline inside the icon
 constexpr Color kGlyph = Color::Hex(0xffffff);
 constexpr Color kGold = Color::Hex(0xffc93a);
@@ -41,7 +41,7 @@ void Slash(cairo_t* cr) {
 }
 
 void Label(cairo_t* cr, const char* text, double size, Color top, Color bottom) {
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    engine::vg::UseUiFont(cr);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text, &ext);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Art.h"
 #include "engine/render/Vector.h"
+#include "engine/render/VectorFont.h"
 
 namespace app {
 
@@ -12,7 +13,6 @@ namespace {
 namespace vg = engine::vg;
 using engine::Color;
 
-constexpr const char* kFont = "DejaVu Sans";
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegrees = kPi / 180.0;
 
@@ -50,7 +50,7 @@ struct Letter {
 };
 
 void Font(cairo_t* cr, double size) {
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    engine::vg::UseUiFont(cr);
     cairo_set_font_size(cr, size);
 }
 

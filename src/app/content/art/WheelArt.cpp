@@ -11,6 +11,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/SdlPtr.h"
 #include "engine/render/Vector.h"
+#include "engine/render/VectorFont.h"
 
 namespace app {
 
@@ -20,7 +21,6 @@ using engine::Color;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegToRad = kPi / 180.0;
-constexpr const char* kFont = "DejaVu Sans";
 constexpr double kOutline = 7.0;
 constexpr int kLights = 16;
 constexpr int kPointerW = 130, kPointerH = 160;
@@ -78,7 +78,7 @@ void PaintPicture(cairo_t* cr, const std::string& name, double cx, double cy, do
 
 void OutlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                   double maxWidth) {
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    engine::vg::UseUiFont(cr);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);

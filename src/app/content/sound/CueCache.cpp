@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -74,9 +75,12 @@ std::optional<synth::Pcm16> CueCache::Load(std::string_view name) const {
         return stale("was made by other recipes");
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size != sizeof header + header.samples * sizeof(std::int16_t))
+    // Divided, not multiplied: a damaged count must not wrap around to the right length.
+    if (ec || size < sizeof header || (size - sizeof header) % sizeof(std::int16_t) != 0 ||
+        (size - sizeof header) / sizeof(std::int16_t) != header.samples ||
+        header.samples > std::numeric_limits<std::size_t>::max() / sizeof(std::int16_t))
         return stale("has the wrong length");
-    synth::Pcm16 samples(header.samples);
+    synth::Pcm16 samples(static_cast<std::size_t>(header.samples));
     if (!in.read(reinterpret_cast<char*>(samples.data()),
                  static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t))))
         return stale("is cut short");

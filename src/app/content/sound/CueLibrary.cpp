@@ -8,6 +8,7 @@
 
 #include "app/content/sound/Instruments.h"
 #include "app/content/sound/MusicComposer.h"
+#include "platform/host/Host.h"
 
 namespace app::sound {
 
@@ -356,6 +357,7 @@ CueLibrary::~CueLibrary() {
 
 unsigned CueLibrary::MakeAhead(unsigned threads) {
     unsigned started = 0;
+    if (!platform::host::HasThreads()) return started;  // cues are made on first use or by MakeNext
     for (; started < threads; ++started) {
         try {
             workers_.emplace_back([this] {

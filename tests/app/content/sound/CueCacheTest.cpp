@@ -47,6 +47,8 @@ TEST(CueCache, ABadOrStaleFileIsNotUsed) {
         {"one sample changed", [](const auto& f) { Patch(f, 1000, 'x'); }},
         {"not a cue file", [](const auto& f) { Patch(f, 0, 'X'); }},
         {"longer than it says", [](const auto& f) { std::ofstream(f, std::ios::app) << "extra"; }},
+        // The count's top bit set: times two it wraps round to the file's true length.
+        {"a count that wraps round", [](const auto& f) { Patch(f, 23, '\x80'); }},
     };
     for (const auto& [what, spoil] : cases) {
         SCOPED_TRACE(what);
